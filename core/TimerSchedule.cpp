@@ -1,0 +1,38 @@
+#include "core/TimerSchedule.h"
+
+namespace letrano {
+
+TimerSchedule::TimerSchedule(Clock& clock, std::span<Timer* const> timers)
+    : m_clock(clock), m_timers(timers) {}
+
+std::optional<std::int64_t> TimerSchedule::nextDue() const {
+    std::optional<std::int64_t> next;
+    for (const Timer* timer : m_timers) {
+        if (!timer->enabled() || timer->interval() <= 0)
+            continue;
+        if (!next || timer->dueAt() < *next)
+            next = timer->dueAt();
+    }
+    return next;
+}
+
+void TimerSchedule::runUntil(std::int64_t until, const Fire& fire) {
+    for (;;) {
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < m_timers.size(); ++i) {
+            if (!m_timers[i]->isDue(until))
+                continue;
+            if (!first || m_timers[i]->dueAt() < m_timers[*first]->dueAt())
+                first = i;
+        }
+        if (!first)
+            break;
+        Timer& timer = *m_timers[*first];
+        m_clock.setNow(timer.dueAt());
+        timer.fired();
+        fire(*first);
+    }
+    m_clock.setNow(until);
+}
+
+} // namespace letrano

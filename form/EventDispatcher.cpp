@@ -1,0 +1,30 @@
+#include "form/EventDispatcher.h"
+
+#include "core/ErrorText.h"
+#include "core/Failure.h"
+#include "core/TimerSchedule.h"
+
+namespace letrano::form {
+
+EventDispatcher::EventDispatcher(MainForm& form, ErrorBox& errors)
+    : m_form(form), m_errors(errors) {}
+
+void EventDispatcher::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        m_errors.showError(errorBoxText(failure.what()));
+    } catch (const SilentAbort&) {
+    }
+    m_form.deliverKeyPresses();
+}
+
+void EventDispatcher::runTimersUntil(std::int64_t until) {
+    const auto timers = m_form.timers().all();
+    TimerSchedule schedule(m_form.clock(), timers);
+    schedule.runUntil(until, [this](std::size_t index) {
+        dispatch([this, index] { m_form.fireTimer(index); });
+    });
+}
+
+} // namespace letrano::form

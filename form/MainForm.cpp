@@ -1,0 +1,72 @@
+#include "form/MainForm.h"
+
+namespace letrano::form {
+
+MainForm::MainForm(scan::MaskPictureLoader& masks)
+    : m_timers(m_clock), m_editor(m_notepad, *this), m_speed(m_timers),
+      m_scanCycle(m_keyboard, m_options, m_timers, masks),
+      m_alternation(m_keyboard, m_options, m_timers),
+      m_browsing(m_notepad, m_editor, m_timers),
+      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing),
+      m_gestures(m_keyboard, m_options, m_notepad, m_editor) {
+    m_notepad.setChangeHandler([this] { Memo1Change(); });
+}
+
+void MainForm::FormShow() {
+    m_notepad.clear();
+    m_notepad.setModified(false);
+    m_keyboard.caseMode = scan::CaseMode::Lower;
+    m_timers.timer4.setEnabled(false);
+    m_editor.setInsertMode(false);
+}
+
+void MainForm::FormClick() { m_switchPress.FormClick(); }
+
+void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
+
+void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty()); }
+
+void MainForm::KeyButtonPress(int button) {
+    if (button < 1 || button > scan::kButtonCount)
+        return;
+    if (m_keyboard.maskVisible && scan::maskCovers(button))
+        return;
+    m_keyboard.pressButton(button);
+    if (button == scan::kBrowseButton)
+        SpeedButton59Click();
+}
+
+void MainForm::fireTimer(std::size_t index) {
+    switch (index) {
+    case 0:
+        Timer1Timer();
+        break;
+    case 1:
+        Timer2Timer();
+        break;
+    case 2:
+        Timer3Timer();
+        break;
+    case 3:
+        Timer4Timer();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainForm::deliverKeyPresses() {
+    while (!m_keyPresses.empty()) {
+        const notepad::KeyPress key = m_keyPresses.front();
+        m_keyPresses.pop_front();
+        // Only the notepad acts on them; in the scan box they move nothing that shows.
+        if (m_focus != Focus::Memo1)
+            continue;
+        if (key == notepad::KeyPress::End)
+            m_notepad.pressEnd();
+        else
+            m_notepad.pressHome();
+    }
+}
+
+} // namespace letrano::form

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "form/Focus.h"
+#include "notepad/EditorHost.h"
+#include "notepad/Notepad.h"
+#include "notepad/NotepadEditor.h"
+#include "scan/CaseAlternation.h"
+#include "scan/Gestures.h"
+#include "scan/KeyboardState.h"
+#include "scan/MaskPictureLoader.h"
+#include "scan/ScanCycle.h"
+#include "scan/ScanOptions.h"
+#include "scan/ScanTimers.h"
+#include "scan/SpeedControl.h"
+#include "scan/SwitchPress.h"
+#include "scan/TextBrowsing.h"
+
+#include <cstddef>
+#include <deque>
+
+namespace letrano::form {
+
+// The main window's state and handlers, without any widget. Each handler is named
+// as the window's event handler is and hands the work to the part that owns the
+// rule; a window draws this state and turns each of its events into one call here.
+class MainForm final : private notepad::EditorHost {
+public:
+    explicit MainForm(scan::MaskPictureLoader& masks);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    void FormShow();
+    void FormClick();
+    void FormDblClick();
+    void Timer1Timer() { m_scanCycle.Timer1Timer(); }
+    void Timer2Timer() { m_alternation.Timer2Timer(); }
+    void Timer3Timer() { m_alternation.Timer3Timer(); }
+    void Timer4Timer() { m_browsing.Timer4Timer(); }
+    void TrackBar1Change() { m_speed.TrackBar1Change(); }
+    void SpeedButton59Click() { m_browsing.SpeedButton59Click(); }
+    void CacheClavier1Click() { m_gestures.CacheClavier1Click(); }
+    void Rinitialiseraprschoix1Click() { m_gestures.Rinitialiseraprschoix1Click(); }
+    void Activerdoubleclic1Click() { m_gestures.Activerdoubleclic1Click(); }
+    void DoubleCliceffacer1Click() { m_gestures.DoubleCliceffacer1Click(); }
+    void AlternanceMAJmin1Click() { m_alternation.AlternanceMAJmin1Click(); }
+    void Memo1Change();
+
+    // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
+    // instead where it lies over the key).
+    void KeyButtonPress(int button);
+    // The timer handler of Timer1 to Timer4 by index 0 to 3.
+    void fireTimer(std::size_t index);
+    // The End and Home presses queued by the last event go to the focused control.
+    void deliverKeyPresses();
+
+    Clock& clock() { return m_clock; }
+    scan::ScanTimers& timers() { return m_timers; }
+    notepad::Notepad& notepad() { return m_notepad; }
+    const notepad::NotepadEditor& editor() const { return m_editor; }
+    const scan::KeyboardState& keyboard() const { return m_keyboard; }
+    const scan::ScanOptions& options() const { return m_options; }
+    scan::SpeedControl& speed() { return m_speed; }
+    const scan::TextBrowsing& browsing() const { return m_browsing; }
+    Focus focus() const { return m_focus; }
+    void setFocus(Focus focus) { m_focus = focus; }
+
+private:
+    void focusNotepad() override { m_focus = Focus::Memo1; }
+    void queueKeyPress(notepad::KeyPress key) override { m_keyPresses.push_back(key); }
+
+    Clock m_clock;
+    scan::ScanTimers m_timers;
+    notepad::Notepad m_notepad;
+    notepad::NotepadEditor m_editor;
+    scan::KeyboardState m_keyboard;
+    scan::ScanOptions m_options;
+    scan::SpeedControl m_speed;
+    scan::ScanCycle m_scanCycle;
+    scan::CaseAlternation m_alternation;
+    scan::TextBrowsing m_browsing;
+    scan::SwitchPress m_switchPress;
+    scan::Gestures m_gestures;
+    Focus m_focus = Focus::ComboBox1;
+    std::deque<notepad::KeyPress> m_keyPresses;
+};
+
+} // namespace letrano::form

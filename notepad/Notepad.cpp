@@ -1,0 +1,181 @@
+#include "notepad/Notepad.h"
+
+#include "core/Failure.h"
+
+#include <algorithm>
+
+namespace letrano::notepad {
+
+namespace {
+
+// Size of a text once each CR LF, lone CR and lone LF is one CR LF.
+std::size_t normalisedSize(std::string_view text) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            size += 2;
+        } else if (text[i] == '\n') {
+            size += 2;
+        } else {
+            ++size;
+        }
+    }
+    return size;
+}
+
+std::string normalisedBreaks(std::string_view text, std::size_t size) {
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Notepad::Notepad() : m_wrapper(&m_noWrap) {}
+
+void Notepad::setText(std::string text) {
+    if (text == m_text)
+        return;
+    const std::size_t oldSize = m_text.size();
+    m_text = std::move(text);
+    m_lines.reset();
+    if (m_observer)
+        m_observer->textEdited(0, oldSize, m_text);
+    afterWholeTextSet();
+    changed();
+}
+
+void Notepad::append(std::string_view s) {
+    insert(m_text.size(), s);
+}
+
+void Notepad::insert(std::size_t at, std::string_view s) {
+    if (s.empty())
+        return;
+    replace(std::min(at, m_text.size()), 0, s);
+    afterWholeTextSet();
+    changed();
+}
+
+void Notepad::setTextThroughLines(std::string_view text) {
+    const std::size_t size = normalisedSize(text);
+    if (size > kCapacity)
+        throw Failure("Le texte dépasse la capacité du mémo");
+    setText(normalisedBreaks(text, size));
+}
+
+void Notepad::clear() { setText(std::string()); }
+
+void Notepad::setSelStart(Offset n) {
+    const auto length = static_cast<Offset>(m_text.size());
+    std::size_t pos = m_text.size();
+    if (n == -1)
+        pos = caret();
+    else if (n >= 0 && n <= length)
+        pos = static_cast<std::size_t>(n);
+    setSelection(pos, 0);
+}
+
+void Notepad::setSelLength(Offset n) {
+    const std::size_t room = m_text.size() - m_selStart;
+    const std::size_t wanted = n > 0 ? static_cast<std::size_t>(n) : 0;
+    setSelection(m_selStart, std::min(wanted, room));
+    caretIntoView();
+}
+
+void Notepad::selectAll() { setSelection(0, m_text.size()); }
+
+void Notepad::clearSelection() {
+    if (m_selLength == 0)
+        return;
+    const std::size_t at = m_selStart;
+    replace(at, m_selLength, {});
+    setSelection(at, 0);
+    caretIntoView();
+    changed();
+}
+
+void Notepad::typeText(std::string_view s) { userEdit(m_selStart, m_selLength, s); }
+
+void Notepad::userEdit(std::size_t pos, std::size_t removed, std::string_view inserted) {
+    pos = std::min(pos, m_text.size());
+    removed = std::min(removed, m_text.size() - pos);
+    if (removed == 0 && inserted.empty())
+        return;
+    replace(pos, removed, inserted);
+    setSelection(pos + inserted.size(), 0);
+    caretIntoView();
+    changed();
+}
+
+std::string_view Notepad::line(std::size_t i) {
+    const LineRange range = m_lines.line(m_text, *m_wrapper, i);
+    return std::string_view(m_text).substr(range.start, range.end - range.start);
+}
+
+std::size_t Notepad::lineCount() { return m_lines.count(m_text, *m_wrapper); }
+
+void Notepad::setWrapper(const LineWrapper* wrapper) {
+    m_wrapper = wrapper ? wrapper : &m_noWrap;
+    m_lines.reset();
+}
+
+void Notepad::pressEnd() {
+    setSelection(DisplayLines::lineAt(m_text, *m_wrapper, caret()).end, 0);
+    caretIntoView();
+}
+
+void Notepad::pressHome() {
+    setSelection(DisplayLines::lineAt(m_text, *m_wrapper, caret()).start, 0);
+    caretIntoView();
+}
+
+void Notepad::scrollLineDown() {
+    ++m_scrollRequests;
+    if (m_observer)
+        m_observer->scrollLineDown();
+}
+
+void Notepad::replace(std::size_t pos, std::size_t removed, std::string_view inserted) {
+    m_text.replace(pos, removed, inserted);
+    m_lines.invalidateFrom(m_text, pos);
+    if (m_observer)
+        m_observer->textEdited(pos, removed, inserted);
+}
+
+void Notepad::afterWholeTextSet() {
+    setSelection(0, 0);
+    if (m_observer)
+        m_observer->viewToTop();
+}
+
+void Notepad::changed() {
+    if (m_onChange)
+        m_onChange();
+}
+
+void Notepad::setSelection(std::size_t start, std::size_t length) {
+    m_selStart = start;
+    m_selLength = length;
+    if (m_observer)
+        m_observer->selectionChanged();
+}
+
+void Notepad::caretIntoView() {
+    if (m_observer)
+        m_observer->caretIntoView();
+}
+
+} // namespace letrano::notepad

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "notepad/DisplayLines.h"
+#include "notepad/FixedWidthWrapper.h"
+#include "notepad/LineWrapper.h"
+#include "notepad/NotepadObserver.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace letrano::notepad {
+
+using Offset = std::int64_t;
+
+// The notepad's text model: Windows-1252 bytes with CR LF line breaks, a caret and
+// a selection in byte offsets (a caret may stand between CR and LF), the modified
+// flag, and display lines from the wrapper that the view gives.
+class Notepad {
+public:
+    // Most text the notepad holds when a whole document is put in it.
+    static constexpr std::size_t kCapacity = 32u * 1024u * 1024u;
+
+    Notepad();
+
+    const std::string& text() const { return m_text; }
+    // Setting the text it already holds does nothing at all; otherwise the caret goes
+    // to 0, the view to the first line, and the change event runs.
+    void setText(std::string text);
+    // The same as setting the text with `s` joined to its end, without copying it.
+    void append(std::string_view s);
+    // The same as setting the text with `s` inserted in front of byte `at`.
+    void insert(std::size_t at, std::string_view s);
+    // A whole document: every CR LF, lone CR and lone LF becomes one CR LF; a text
+    // beyond the capacity fails with nothing changed.
+    void setTextThroughLines(std::string_view text);
+    void clear();
+
+    Offset selStart() const { return static_cast<Offset>(m_selStart); }
+    Offset selLength() const { return static_cast<Offset>(m_selLength); }
+    std::size_t caret() const { return m_selStart + m_selLength; }
+    void setSelStart(Offset n);
+    void setSelLength(Offset n);
+    void selectAll();
+    void clearSelection();
+
+    // The user's own typing: replaces the selection, the caret goes after it.
+    void typeText(std::string_view s);
+    // The user's own edit in the view, any range, with the caret where it ends.
+    void userEdit(std::size_t pos, std::size_t removed, std::string_view inserted);
+
+    bool modified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    std::string_view line(std::size_t i);
+    std::size_t lineCount();
+    void setWrapper(const LineWrapper* wrapper);
+
+    // The End and Home keys as the notepad handles them.
+    void pressEnd();
+    void pressHome();
+    void scrollLineDown();
+    int scrollRequests() const { return m_scrollRequests; }
+
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    void setObserver(NotepadObserver* observer) { m_observer = observer; }
+
+private:
+    void replace(std::size_t pos, std::size_t removed, std::string_view inserted);
+    void afterWholeTextSet();
+    void changed();
+    void setSelection(std::size_t start, std::size_t length);
+    void caretIntoView();
+
+    std::string m_text;
+    std::size_t m_selStart = 0;
+    std::size_t m_selLength = 0;
+    bool m_modified = false;
+    int m_scrollRequests = 0;
+    FixedWidthWrapper m_noWrap;
+    const LineWrapper* m_wrapper;
+    DisplayLines m_lines;
+    std::function<void()> m_onChange;
+    NotepadObserver* m_observer = nullptr;
+};
+
+} // namespace letrano::notepad

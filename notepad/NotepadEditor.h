@@ -1,0 +1,33 @@
+#pragma once
+
+#include "notepad/EditorHost.h"
+#include "notepad/Notepad.h"
+
+#include <string_view>
+
+namespace letrano::notepad {
+
+// The editing primitives the scanning keyboard uses on the notepad, and InsertMode,
+// which decides whether typed text goes in at the caret or at the end.
+class NotepadEditor {
+public:
+    NotepadEditor(Notepad& notepad, EditorHost& host);
+
+    bool insertMode() const { return m_insertMode; }
+    void setInsertMode(bool on) { m_insertMode = on; }
+
+    void AppendText(std::string_view s);
+    void InsertAtCaret(std::string_view s);
+    void TypeText(std::string_view s);
+    void EraseCharacter();
+    void MoveCaretToEnd();
+    void PressEndKey();
+    void PressHomeKey();
+
+private:
+    Notepad& m_notepad;
+    EditorHost& m_host;
+    bool m_insertMode = false;
+};
+
+} // namespace letrano::notepad

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace letrano::notepad {
+
+// What a view of the notepad needs to follow the model with small edits.
+class NotepadObserver {
+public:
+    virtual ~NotepadObserver() = default;
+    // Bytes [pos, pos + removed) of the old text were replaced by `inserted`.
+    virtual void textEdited(std::size_t pos, std::size_t removed, std::string_view inserted) = 0;
+    virtual void selectionChanged() = 0;
+    virtual void viewToTop() = 0;
+    virtual void caretIntoView() = 0;
+    virtual void scrollLineDown() = 0;
+};
+
+} // namespace letrano::notepad

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scan/Bitmap.h"
+#include "scan/ScanTables.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace letrano::scan {
+
+enum class CaseMode { Lower, Upper };
+
+// What the keyboard shows and the scan acts on: the position held by both scan
+// boxes, the case, the key shown pressed, the captions and colours of the keys,
+// the phase label, the mask, and the flags that a switch press consumes.
+struct KeyboardState {
+    KeyboardState();
+
+    int position = kNoPosition;
+    CaseMode caseMode = CaseMode::Lower;
+    int downButton = 0;  // the one key shown pressed, 0 before any
+    int fuchsiaKey = 0;  // the character key drawn in fuchsia, 0 for none
+    std::array<std::string, kCharacterKeyCount> captions;
+    std::string phase = "Label4";
+    bool rowSelectorShown = false;
+    bool circumflexPending = false;
+    bool diaeresisPending = false;
+    bool maskVisible = true;
+    std::shared_ptr<const Bitmap> maskPicture;
+
+    // The text of the current entry in the lower-case list, which names commands.
+    std::string_view lowerEntry() const { return entryAt(position).lower; }
+    std::string_view upperEntry() const { return entryAt(position).upper; }
+    // The text the visible scan box shows.
+    std::string_view shownEntry() const;
+
+    const std::string& caption(int button) const;
+    void setCaption(int button, std::string_view caption);
+    void setCaseCaptions(CaseMode mode);
+
+    // Shows a key pressed, which releases the one that was.
+    void pressButton(int button) { downButton = button; }
+    bool isDown(int button) const { return downButton == button; }
+};
+
+} // namespace letrano::scan

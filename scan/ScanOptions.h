@@ -1,0 +1,16 @@
+#pragma once
+
+namespace letrano::scan {
+
+// The ticks of the Options menu; the step that an option governs reads it each
+// time it runs.
+struct ScanOptions {
+    bool cacheClavier = true;            // "Cache-Clavier"
+    bool reinitialiser = true;           // "Réinitialiser après choix"
+    bool activerDoubleClic = false;      // "Activer double-clic"
+    bool doubleClicEffacer = true;       // "Double-Clic = effacer"
+    bool doubleClicEffacerEnabled = false;
+    bool alternance = false;             // "Alternance MAJ/min"
+};
+
+} // namespace letrano::scan

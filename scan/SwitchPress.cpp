@@ -1,0 +1,90 @@
+#include "scan/SwitchPress.h"
+
+namespace letrano::scan {
+
+SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
+                         notepad::NotepadEditor& editor, notepad::EditorHost& host,
+                         TextBrowsing& browsing)
+    : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
+      m_browsing(browsing) {}
+
+void SwitchPress::FormClick() {
+    const int pressed = m_keyboard.position;
+    SelectScanItem();
+    // After a choice the scan starts again at the row selectors; entering a row,
+    // "parcours" and the rest blank leave it where it is.
+    if (m_options.reinitialiser && pressed <= kLastResettable)
+        m_keyboard.position = kRestBlank;
+    m_host.focusNotepad();
+    if (!m_editor.insertMode())
+        m_editor.MoveCaretToEnd();
+}
+
+void SwitchPress::SelectScanItem() {
+    if (const RowInfo* row = rowOfSelector(m_keyboard.position))
+        m_keyboard.position = row->rowStart;
+
+    const std::string_view entry = m_keyboard.lowerEntry();
+    if (entry == "parcours") {
+        m_browsing.SpeedButton59Click();
+    } else if (entry == "verrou") {
+        m_keyboard.setCaseCaptions(CaseMode::Upper);
+        m_keyboard.caseMode = CaseMode::Upper;
+    } else if (entry == "maj/min") {
+        m_keyboard.setCaseCaptions(CaseMode::Lower);
+        m_keyboard.caseMode = CaseMode::Lower;
+    } else if (entry == "espace") {
+        m_editor.TypeText(" ");
+    } else if (entry == "retour") {
+        m_editor.TypeText("\r\n");
+    }
+
+    if (m_keyboard.position < kCommandRowBlank)
+        typeCharacterKey();
+
+    // The dead key is recognised by being shown pressed, whatever the position.
+    if (m_keyboard.isDown(kDeadKeyButton)) {
+        if (m_keyboard.caseMode == CaseMode::Lower)
+            m_keyboard.circumflexPending = true;
+        else
+            m_keyboard.diaeresisPending = true;
+    }
+    if (m_keyboard.isDown(kEraseButton))
+        m_editor.EraseCharacter();
+}
+
+void SwitchPress::typeCharacterKey() {
+    if (m_keyboard.rowSelectorShown) {
+        // This press entered the row: nothing to type yet.
+        m_keyboard.rowSelectorShown = false;
+    } else if (m_keyboard.caseMode == CaseMode::Lower) {
+        if (const auto typed = lowerCaseChoice())
+            m_editor.TypeText(*typed);
+    } else if (!m_keyboard.isDown(kDeadKeyButton)) {
+        // No vowel is composed in capitals; pending dead keys wait for small letters.
+        m_editor.TypeText(m_keyboard.upperEntry());
+    }
+    if (!m_editor.insertMode())
+        m_editor.PressEndKey();
+}
+
+std::optional<std::string_view> SwitchPress::lowerCaseChoice() {
+    const int position = m_keyboard.position;
+    if (m_keyboard.circumflexPending) {
+        const auto vowel = composed(circumflexCompositions(), position);
+        if (vowel)
+            m_keyboard.circumflexPending = false;
+        return vowel;
+    }
+    if (m_keyboard.diaeresisPending) {
+        const auto vowel = composed(diaeresisCompositions(), position);
+        if (vowel)
+            m_keyboard.diaeresisPending = false;
+        return vowel;
+    }
+    if (m_keyboard.isDown(kDeadKeyButton))
+        return std::nullopt;
+    return m_keyboard.lowerEntry();
+}
+
+} // namespace letrano::scan

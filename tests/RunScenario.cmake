@@ -1,0 +1,33 @@
+# Runs one scenario through letrano-replay and compares what it prints with the
+# expected output next to it, byte for byte.
+#   X.replay   the script; a line "# replay-args: ..." gives the driver's options
+#              (@MASKS@ stands for the test mask folder), "# exit: N" the status.
+#   X.out      the expected standard output.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(READ ${SCRIPT} body)
+
+set(args "")
+if(body MATCHES "# replay-args: ([^\n]*)")
+    string(REPLACE "@MASKS@" "${MASKS}" line "${CMAKE_MATCH_1}")
+    separate_arguments(args UNIX_COMMAND "${line}")
+endif()
+set(expected_status 0)
+if(body MATCHES "# exit: ([0-9]+)")
+    set(expected_status ${CMAKE_MATCH_1})
+endif()
+
+execute_process(
+    COMMAND ${REPLAY} ${args} ${SCRIPT}
+    OUTPUT_VARIABLE actual
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+file(READ ${dir}/${name}.out expected)
+
+if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${errors}")
+endif()
+if(NOT actual STREQUAL expected)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual "${actual}")
+    message(FATAL_ERROR "${name}: output differs\n--- expected\n${expected}--- actual\n${actual}")
+endif()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scan/MaskPictureLoader.h"
+
+namespace letrano::replay {
+
+// Without a mask folder every mask picture loads, empty, without reading a file.
+class AlwaysLoadedMasks final : public scan::MaskPictureLoader {
+public:
+    scan::Bitmap load(const std::string&) override { return {}; }
+};
+
+} // namespace letrano::replay

@@ -1,0 +1,248 @@
+#include "tools/replay/ReplayRunner.h"
+
+#include "tools/replay/StateLines.h"
+
+#include <array>
+#include <charconv>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace letrano::replay {
+
+namespace {
+
+void expectCount(std::span<const Word> args, std::size_t count, std::string_view usage) {
+    if (args.size() != count)
+        throw ScriptError("usage: " + std::string(usage));
+}
+
+std::int64_t integer(const Word& word, std::int64_t low, std::int64_t high) {
+    std::int64_t value = 0;
+    const char* first = word.text.data();
+    const char* last = first + word.text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (word.quoted || error != std::errc() || end != last || word.text.empty())
+        throw ScriptError("not an integer: " + word.text);
+    if (value < low || value > high)
+        throw ScriptError("out of range: " + word.text);
+    return value;
+}
+
+const std::string& text(std::span<const Word> args, std::string_view usage) {
+    if (args.size() != 1 || !args[0].quoted)
+        throw ScriptError("usage: " + std::string(usage));
+    return args[0].text;
+}
+
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+
+struct MenuOption {
+    std::string_view name;
+    void (form::MainForm::*handler)();
+};
+
+// The menu items of the Options menu that the driver can choose.
+constexpr std::array<MenuOption, 5> kOptionItems = {{
+    {"CacheClavier1", &form::MainForm::CacheClavier1Click},
+    {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
+    {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
+    {"DoubleCliceffacer1", &form::MainForm::DoubleCliceffacer1Click},
+    {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
+}};
+
+// Menu items whose commands come with documents, fonts, printing and help.
+constexpr std::array<std::string_view, 7> kLaterItems = {
+    "Quitter1", "Ouvrir1", "Enregistrer1", "Imprimer1", "Polices1", "Apropos1", "Modedemploi1",
+};
+
+} // namespace
+
+ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
+    : m_form(masks), m_dispatcher(m_form, *this), m_out(out) {
+    m_form.notepad().setWrapper(&m_wrapper);
+}
+
+std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
+    static constexpr std::array<CommandEntry, 23> kCommands = {{
+        {"tick", &ReplayRunner::tick},
+        {"wait", &ReplayRunner::wait},
+        {"click", &ReplayRunner::click},
+        {"dblclick", &ReplayRunner::dblclick},
+        {"press", &ReplayRunner::press},
+        {"menu", &ReplayRunner::menu},
+        {"speed", &ReplayRunner::speed},
+        {"text", &ReplayRunner::text},
+        {"type", &ReplayRunner::type},
+        {"caret", &ReplayRunner::caret},
+        {"focus", &ReplayRunner::focus},
+        {"width", &ReplayRunner::width},
+        {"dump", &ReplayRunner::dump},
+        {"captions", &ReplayRunner::captions},
+        {"options", &ReplayRunner::options},
+        {"keyfont", &ReplayRunner::notYet},
+        {"font", &ReplayRunner::notYet},
+        {"size", &ReplayRunner::notYet},
+        {"close", &ReplayRunner::notYet},
+        {"answer", &ReplayRunner::notYet},
+        {"choose", &ReplayRunner::notYet},
+        {"fontdialog", &ReplayRunner::notYet},
+        {"fonts", &ReplayRunner::notYet},
+    }};
+    return kCommands;
+}
+
+void ReplayRunner::start() { m_dispatcher.dispatch([this] { m_form.FormShow(); }); }
+
+void ReplayRunner::runLine(std::string_view line) {
+    const auto words = splitScriptLine(line);
+    if (!words)
+        return;
+    const Word& name = words->front();
+    const Args args(words->data() + 1, words->size() - 1);
+    for (const CommandEntry& command : commands()) {
+        if (!name.quoted && command.name == name.text) {
+            (this->*command.run)(args);
+            return;
+        }
+    }
+    throw ScriptError("unknown command: " + name.text);
+}
+
+int ReplayRunner::run(std::istream& script, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        try {
+            runLine(line);
+        } catch (const ScriptError& error) {
+            m_out.flush();
+            err << "line " << number << ": " << error.what() << '\n';
+            return BadScript;
+        }
+    }
+    return Completed;
+}
+
+void ReplayRunner::showError(const std::string& text) { m_out << "error: " << text << '\n'; }
+
+void ReplayRunner::event(void (form::MainForm::*handler)()) {
+    m_dispatcher.dispatch([this, handler] { (m_form.*handler)(); });
+}
+
+void ReplayRunner::tick(Args args) {
+    expectCount(args, 1, "tick Timer1|Timer2|Timer3|Timer4");
+    static constexpr std::array<std::string_view, 4> kTimers = {"Timer1", "Timer2", "Timer3",
+                                                               "Timer4"};
+    for (std::size_t i = 0; i < kTimers.size(); ++i) {
+        if (!args[0].quoted && args[0].text == kTimers[i]) {
+            m_dispatcher.dispatch([this, i] { m_form.fireTimer(i); });
+            return;
+        }
+    }
+    throw ScriptError("unknown timer: " + args[0].text);
+}
+
+void ReplayRunner::wait(Args args) {
+    expectCount(args, 1, "wait MS");
+    const std::int64_t ms = integer(args[0], 0, std::numeric_limits<std::int32_t>::max());
+    m_dispatcher.runTimersUntil(m_form.clock().now() + ms);
+}
+
+void ReplayRunner::click(Args args) {
+    if (args.size() > 1 || (args.size() == 1 && (args[0].quoted || args[0].text != "rest")))
+        throw ScriptError("usage: click [rest]");
+    // The window's bare surface and the rest zone both route their click to the
+    // switch press.
+    event(&form::MainForm::FormClick);
+}
+
+void ReplayRunner::dblclick(Args args) {
+    if (args.size() > 1 || (args.size() == 1 && (args[0].quoted || args[0].text != "toolbar")))
+        throw ScriptError("usage: dblclick [toolbar]");
+    // The toolbar has no click of its own: only the gesture runs there.
+    if (args.empty())
+        event(&form::MainForm::FormClick);
+    event(&form::MainForm::FormDblClick);
+}
+
+void ReplayRunner::press(Args args) {
+    expectCount(args, 1, "press N");
+    const auto button = static_cast<int>(integer(args[0], 1, scan::kButtonCount));
+    m_dispatcher.dispatch([this, button] { m_form.KeyButtonPress(button); });
+}
+
+void ReplayRunner::menu(Args args) {
+    expectCount(args, 1, "menu NAME");
+    for (const MenuOption& item : kOptionItems) {
+        if (!args[0].quoted && args[0].text == item.name) {
+            event(item.handler);
+            return;
+        }
+    }
+    for (const std::string_view item : kLaterItems) {
+        if (!args[0].quoted && args[0].text == item)
+            throw ScriptError("not supported yet");
+    }
+    throw ScriptError("unknown menu item: " + args[0].text);
+}
+
+void ReplayRunner::speed(Args args) {
+    expectCount(args, 1, "speed N");
+    const auto position = static_cast<int>(integer(args[0], kIntMin, kIntMax));
+    m_dispatcher.dispatch([this, position] { m_form.speed().userMoves(position); });
+}
+
+void ReplayRunner::text(Args args) {
+    const std::string& value = replay::text(args, "text TEXT");
+    m_dispatcher.dispatch([this, &value] { m_form.notepad().setText(value); });
+}
+
+void ReplayRunner::type(Args args) {
+    const std::string& value = replay::text(args, "type TEXT");
+    m_dispatcher.dispatch([this, &value] { m_form.notepad().typeText(value); });
+}
+
+void ReplayRunner::caret(Args args) {
+    expectCount(args, 1, "caret N");
+    const std::int64_t offset = integer(args[0], std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max());
+    m_dispatcher.dispatch([this, offset] { m_form.notepad().setSelStart(offset); });
+}
+
+void ReplayRunner::focus(Args args) {
+    if (args.size() != 1 || args[0].quoted || args[0].text != "memo")
+        throw ScriptError("usage: focus memo");
+    m_form.setFocus(form::Focus::Memo1);
+}
+
+void ReplayRunner::width(Args args) {
+    expectCount(args, 1, "width N");
+    const auto columns = static_cast<std::size_t>(integer(args[0], 0, kIntMax));
+    m_wrapper = notepad::FixedWidthWrapper(columns);
+    m_form.notepad().setWrapper(&m_wrapper);
+}
+
+void ReplayRunner::dump(Args args) {
+    expectCount(args, 0, "dump");
+    m_out << dumpLine(m_form) << '\n';
+}
+
+void ReplayRunner::captions(Args args) {
+    expectCount(args, 0, "captions");
+    m_out << captionsLine(m_form) << '\n';
+}
+
+void ReplayRunner::options(Args args) {
+    expectCount(args, 0, "options");
+    m_out << optionsLine(m_form) << '\n';
+}
+
+void ReplayRunner::notYet(Args) { throw ScriptError("not supported yet"); }
+
+} // namespace letrano::replay

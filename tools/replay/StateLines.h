@@ -1,0 +1,19 @@
+#pragma once
+
+#include "form/MainForm.h"
+
+#include <string>
+#include <string_view>
+
+namespace letrano::replay {
+
+// Bytes as the driver writes them: printable ASCII as itself but "\" and the double
+// quote escaped, CR as \r, LF as \n, every other byte as \xHH.
+std::string escapeBytes(std::string_view bytes);
+std::string quoted(std::string_view bytes);
+
+std::string dumpLine(form::MainForm& form);
+std::string captionsLine(const form::MainForm& form);
+std::string optionsLine(const form::MainForm& form);
+
+} // namespace letrano::replay
