@@ -41,7 +41,7 @@ std::string escapeBytes(std::string_view bytes) {
     return out;
 }
 
-std::string quoted(std::string_view bytes) { return "\"" + escapeBytes(bytes) + "\""; }
+std::string quotedText(std::string_view bytes) { return "\"" + escapeBytes(bytes) + "\""; }
 
 std::string dumpLine(form::MainForm& form) {
     const scan::KeyboardState& keys = form.keyboard();
@@ -69,7 +69,7 @@ std::string dumpLine(form::MainForm& form) {
     line += " sel=" + std::to_string(memo.selLength());
     line += " focus=" + std::string(form::focusName(form.focus()));
     line += " modified=" + flag(memo.modified());
-    line += " text=" + quoted(memo.text());
+    line += " text=" + quotedText(memo.text());
     return line;
 }
 

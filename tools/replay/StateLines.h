@@ -10,7 +10,7 @@ namespace letrano::replay {
 // Bytes as the driver writes them: printable ASCII as itself but "\" and the double
 // quote escaped, CR as \r, LF as \n, every other byte as \xHH.
 std::string escapeBytes(std::string_view bytes);
-std::string quoted(std::string_view bytes);
+std::string quotedText(std::string_view bytes);
 
 std::string dumpLine(form::MainForm& form);
 std::string captionsLine(const form::MainForm& form);

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building and testing Letrano need, only
+# those that are missing, with apt-get when root and sudo otherwise.
+set -eu
+
+packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    run=""
+else
+    run="sudo"
+fi
+echo "Installing:$missing"
+$run apt-get update -q
+DEBIAN_FRONTEND=noninteractive $run apt-get install -y -q --no-install-recommends $missing
