@@ -2,7 +2,7 @@
 # expected output next to it, byte for byte.
 #   X.replay   the script; a line "# replay-args: ..." gives the driver's options
 #              (@MASKS@ stands for the test mask folder), "# exit: N" the status.
-#   X.out      the expected standard output.
+#   X.out      the expected standard output (@MASKS@ as in the options).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(READ ${SCRIPT} body)
@@ -23,6 +23,7 @@ execute_process(
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
 file(READ ${dir}/${name}.out expected)
+string(REPLACE "@MASKS@" "${MASKS}" expected "${expected}")
 
 if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${errors}")
