@@ -40,8 +40,11 @@ void DisplayLines::invalidateFrom(const std::string& text, std::size_t pos) {
     const std::size_t start = paragraphStartBefore(text, std::min(pos, text.size()));
     if (!m_complete && m_next < start)
         return;
-    const auto kept = std::find_if(m_lines.begin(), m_lines.end(),
-                                   [start](const LineRange& l) { return l.start >= start; });
+    // The lines are in text order: a binary search keeps a press at the end of a long
+    // text from walking every line found so far.
+    const auto kept = std::lower_bound(
+        m_lines.begin(), m_lines.end(), start,
+        [](const LineRange& line, std::size_t offset) { return line.start < offset; });
     m_lines.erase(kept, m_lines.end());
     m_next = start;
     m_paragraphEnd = kUnknown;

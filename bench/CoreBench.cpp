@@ -1,0 +1,328 @@
+// Costs of the window's events on notepads of 1 KB, 1 MB and 10 MB of ordinary text.
+// What should hold: a scan step and a browse step cost the same whatever the text's
+// length, and a switch press on 10 MB costs no more than one copy of the text
+// (BM_CopyText is that copy, for comparison).
+//
+// Each event goes through EventDispatcher::dispatch, as the event loop runs it, so
+// the End and Home presses it queues are delivered and counted too.
+
+#include "core/ErrorBox.h"
+#include "form/EventDispatcher.h"
+#include "form/MainForm.h"
+#include "notepad/Notepad.h"
+#include "scan/Bitmap.h"
+#include "scan/MaskPictureLoader.h"
+#include "scan/ScanTables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using letrano::ErrorBox;
+using letrano::form::EventDispatcher;
+using letrano::form::MainForm;
+namespace scan = letrano::scan;
+
+// The mask pictures are not what is measured: every load gives an empty picture.
+class NoMaskPictures final : public scan::MaskPictureLoader {
+public:
+    scan::Bitmap load(const std::string&) override { return {}; }
+};
+
+class CountingErrorBox final : public ErrorBox {
+public:
+    void showError(const std::string&) override { ++shown; }
+    int shown = 0;
+};
+
+// Lines of about 60 characters of French words joined by CR LF, exactly `size`
+// bytes. Built once for each size, since the 10 MB text takes a while.
+const std::string& ordinaryText(std::size_t size) {
+    static std::map<std::size_t, std::string> made;
+    if (const auto found = made.find(size); found != made.end())
+        return found->second;
+
+    static constexpr std::array<std::string_view, 16> kWords = {
+        "le",  "clavier", "passe",      "lentement", "et",     "la",     "personne", "appuie",
+        "sur", "son",     "contacteur", "quand",     "lettre", "voulue", "arrive",   "enfin",
+    };
+    std::string text;
+    text.reserve(size + 80);
+    std::size_t word = 0;
+    std::size_t lineLength = 0;
+    while (text.size() < size) {
+        const std::string_view w = kWords[word];
+        word = (word * 5 + 3) % kWords.size(); // every word once in 16, never in list order
+        if (lineLength > 0 && lineLength + 1 + w.size() > 60) {
+            text += "\r\n";
+            lineLength = 0;
+        }
+        if (lineLength > 0) {
+            text += ' ';
+            ++lineLength;
+        }
+        text += w;
+        lineLength += w.size();
+    }
+    text.resize(size);
+    // A cut between CR and LF would leave a lone CR, which the notepad never holds.
+    if (!text.empty() && text.back() == '\r')
+        text.back() = '.';
+    return made.emplace(size, std::move(text)).first->second;
+}
+
+// The window with its event loop, shown, holding the text of the benchmark's size.
+struct Window {
+    explicit Window(std::size_t textSize) : text(ordinaryText(textSize)) {
+        dispatcher.dispatch([this] { form.FormShow(); });
+        form.notepad().setText(text);
+    }
+
+    void run(const std::function<void()>& handler) { dispatcher.dispatch(handler); }
+    void scanStep() {
+        run([this] { form.Timer1Timer(); });
+    }
+    void press() {
+        run([this] { form.FormClick(); });
+    }
+
+    // Scan steps until the scan stands on `position`; false if it never does.
+    bool scanTo(int position) {
+        for (int i = 0; i < 2 * scan::kScanCount; ++i) {
+            if (form.keyboard().position == position)
+                return true;
+            scanStep();
+        }
+        return form.keyboard().position == position;
+    }
+
+    // The way a user reaches a key: wait for its row selector, press, wait for the key.
+    bool reachKey(int position) {
+        for (const scan::RowInfo& row : scan::rows()) {
+            if (position < row.firstKey || position > row.lastKey)
+                continue;
+            if (!scanTo(row.selector))
+                return false;
+            press();
+            return scanTo(position);
+        }
+        return false;
+    }
+
+    // With "Réinitialiser après choix" unticked (through its menu item) the scan stays
+    // on the key it chose, so each switch press repeats that choice and the timed loop
+    // holds the press alone, without scan steps to pause the clock around.
+    bool holdKey(int position) {
+        run([this] { form.Rinitialiseraprschoix1Click(); });
+        return !form.options().reinitialiser && reachKey(position);
+    }
+
+    const std::string& text;
+    NoMaskPictures masks;
+    CountingErrorBox errors;
+    MainForm form{masks};
+    EventDispatcher dispatcher{form, errors};
+};
+
+int positionOf(std::string_view lowerEntry) {
+    for (int p = 0; p < scan::kScanCount; ++p)
+        if (scan::entryAt(p).lower == lowerEntry)
+            return p;
+    return scan::kNoPosition;
+}
+
+std::size_t textSizeArg(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
+}
+
+void reportTextSize(benchmark::State& state, std::size_t size) {
+    state.counters["text_bytes"] = static_cast<double>(size);
+}
+
+// Typed characters are taken off again in batches, outside the clock, so the text
+// keeps its size; a batch stays within one line, as a user's own typing does.
+constexpr std::size_t kBatch = 64;
+
+void typeCharacters(benchmark::State& state, bool linesRead) {
+    const std::size_t size = textSizeArg(state);
+    Window window(size);
+    if (linesRead)
+        window.form.notepad().lineCount();
+    if (!window.holdKey(positionOf("d"))) {
+        state.SkipWithError("the scan never reached the key d");
+        return;
+    }
+    // One press before the clock starts: it checks that the press types, and pays for
+    // the one-time growth of the string's storage that a loaded document needs.
+    window.press();
+    if (window.form.notepad().text().size() != size + 1 || window.form.notepad().text().back() != 'd') {
+        state.SkipWithError("the press did not type d");
+        return;
+    }
+    window.form.notepad().userEdit(size, 1, {});
+
+    const std::function<void()> press = [&window] { window.form.FormClick(); };
+    std::size_t typed = 0;
+    for (auto _ : state) {
+        window.dispatcher.dispatch(press);
+        if (++typed == kBatch) {
+            state.PauseTiming();
+            window.form.notepad().userEdit(size, typed, {});
+            typed = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (window.errors.shown != 0)
+        state.SkipWithError("an error box was shown");
+    reportTextSize(state, size);
+}
+
+void BM_PressTypesCharacter(benchmark::State& state) { typeCharacters(state, false); }
+
+// The same press once every display line of the text has been found, as after a
+// browse pass or a view that counts the lines for its scroll bar.
+void BM_PressTypesCharacterLinesRead(benchmark::State& state) { typeCharacters(state, true); }
+
+// The dearest press: browsing stopped at the very start, so the character goes in
+// front of the whole text. The clock is paused around every restore, and the pause's
+// own cost is most of the 1 KB figure.
+void BM_PressInsertsAtStart(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    Window window(size);
+    if (!window.holdKey(positionOf("d"))) {
+        state.SkipWithError("the scan never reached the key d");
+        return;
+    }
+    const std::function<void()> browseButton = [&window] { window.form.SpeedButton59Click(); };
+    // Starting and at once stopping browsing leaves the caret at 0 in insert mode.
+    const auto stopBrowsingAtStart = [&window, &browseButton] {
+        window.run(browseButton);
+        window.run(browseButton);
+        return window.form.editor().insertMode() && window.form.notepad().selStart() == 0;
+    };
+    if (!stopBrowsingAtStart()) {
+        state.SkipWithError("browsing did not stop at the start in insert mode");
+        return;
+    }
+    window.press();
+    if (window.form.notepad().text().size() != size + 1 || window.form.notepad().text().front() != 'd') {
+        state.SkipWithError("the press did not insert d at the start");
+        return;
+    }
+    window.form.notepad().userEdit(0, 1, {});
+    stopBrowsingAtStart();
+
+    const std::function<void()> press = [&window] { window.form.FormClick(); };
+    for (auto _ : state) {
+        window.dispatcher.dispatch(press);
+        state.PauseTiming();
+        window.form.notepad().userEdit(0, 1, {});
+        stopBrowsingAtStart();
+        state.ResumeTiming();
+    }
+    if (window.errors.shown != 0)
+        state.SkipWithError("an error box was shown");
+    reportTextSize(state, size);
+}
+
+void BM_ScanStep(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    Window window(size);
+    const std::function<void()> step = [&window] { window.form.Timer1Timer(); };
+    for (auto _ : state)
+        window.dispatcher.dispatch(step);
+    if (window.errors.shown != 0)
+        state.SkipWithError("an error box was shown");
+    reportTextSize(state, size);
+}
+
+void BM_BrowseStep(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    Window window(size);
+    const std::function<void()> browseButton = [&window] { window.form.SpeedButton59Click(); };
+    window.run(browseButton);
+    if (!window.form.browsing().browsing()) {
+        state.SkipWithError("browsing did not start");
+        return;
+    }
+    const std::function<void()> step = [&window] { window.form.Timer4Timer(); };
+    for (auto _ : state) {
+        window.dispatcher.dispatch(step);
+        if (static_cast<std::size_t>(window.form.notepad().selStart()) >= size) {
+            state.PauseTiming();
+            // Stop and start again from the top; the display lines are forgotten so
+            // that every pass finds them as the first one after an edit does.
+            window.run(browseButton);
+            window.run(browseButton);
+            window.form.notepad().setWrapper(nullptr);
+            state.ResumeTiming();
+        }
+    }
+    reportTextSize(state, size);
+}
+
+void BM_Erase(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    Window window(size);
+    if (!window.holdKey(scan::kFirstCommand)) {
+        state.SkipWithError("the scan never reached effacer");
+        return;
+    }
+    const std::string_view text = window.text;
+    window.press();
+    if (window.form.notepad().text() != text.substr(0, size - 1)) {
+        state.SkipWithError("the press on effacer did not erase the last character");
+        return;
+    }
+    window.form.notepad().append(text.substr(size - 1));
+
+    const std::function<void()> press = [&window] { window.form.FormClick(); };
+    std::size_t erased = 0;
+    for (auto _ : state) {
+        window.dispatcher.dispatch(press);
+        if (++erased == kBatch) {
+            state.PauseTiming();
+            window.form.notepad().append(text.substr(size - erased));
+            erased = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (window.errors.shown != 0)
+        state.SkipWithError("an error box was shown");
+    reportTextSize(state, size);
+}
+
+// What a press may cost at most: one copy of a text of the same size.
+void BM_CopyText(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    const std::string& text = ordinaryText(size);
+    for (auto _ : state) {
+        std::string copy(text);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+    reportTextSize(state, size);
+}
+
+void textSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20);
+}
+
+BENCHMARK(BM_PressTypesCharacter)->Apply(textSizes);
+BENCHMARK(BM_PressTypesCharacterLinesRead)->Apply(textSizes);
+BENCHMARK(BM_PressInsertsAtStart)->Apply(textSizes);
+BENCHMARK(BM_ScanStep)->Apply(textSizes);
+BENCHMARK(BM_BrowseStep)->Apply(textSizes);
+BENCHMARK(BM_Erase)->Apply(textSizes);
+BENCHMARK(BM_CopyText)->Apply(textSizes);
+
+} // namespace

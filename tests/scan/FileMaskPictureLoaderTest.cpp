@@ -1,0 +1,178 @@
+#include "scan/FileMaskPictureLoader.h"
+
+#include "core/Failure.h"
+#include "scan/BmpDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace letrano::scan {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+void append32(Bytes& bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+}
+
+// A 24-bit picture one row high: red, then blue.
+Bytes redBlueBmp() {
+    Bytes bytes = {'B', 'M'};
+    append32(bytes, 14 + 40 + 8);
+    append32(bytes, 0);
+    append32(bytes, 14 + 40);
+    append32(bytes, 40);
+    append32(bytes, 2);               // width
+    append32(bytes, 1);               // height
+    append32(bytes, 1 | (24u << 16)); // planes, bits a pixel
+    for (int i = 0; i < 6; ++i) {
+        append32(bytes, 0);
+    }
+    const Bytes row = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00};
+    bytes.insert(bytes.end(), row.begin(), row.end());
+    return bytes;
+}
+
+std::string openFailure(const fs::path& name, const std::string& cause) {
+    return "Impossible d'ouvrir le fichier \"" + name.string() + "\". " + cause;
+}
+
+// --- full names -------------------------------------------------------------
+
+struct FullNameCase {
+    std::string folder;
+    std::string relativeName;
+    std::string expected;
+};
+
+void PrintTo(const FullNameCase& c, std::ostream* os) {
+    *os << '"' << c.folder << "\" + \"" << c.relativeName << '"';
+}
+
+class FullNameTest : public testing::TestWithParam<FullNameCase> {};
+
+TEST_P(FullNameTest, JoinsFolderAndRelativeName) {
+    const FullNameCase& c = GetParam();
+    EXPECT_EQ(FileMaskPictureLoader(c.folder).fullName(c.relativeName), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FullNameTest,
+    testing::Values(FullNameCase{"masks", "Images\\Cache3.bmp", "masks/Images/Cache3.bmp"},
+                    FullNameCase{"masks/", "Images\\Cache3.bmp", "masks/Images/Cache3.bmp"},
+                    FullNameCase{"/opt/letrano", "a\\b\\c.bmp", "/opt/letrano/a/b/c.bmp"},
+                    FullNameCase{"/", "Cache.bmp", "/Cache.bmp"},
+                    FullNameCase{"", "Images\\Cache3.bmp", "Images/Cache3.bmp"},
+                    FullNameCase{"masks", "Images/Cache3.bmp", "masks/Images/Cache3.bmp"}));
+
+// --- loading from disk ------------------------------------------------------
+
+class FileLoadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        for (;;) {
+            const std::string name =
+                "letrano-mask-" + std::to_string(random()) + "-" + std::to_string(random());
+            m_folder = fs::temp_directory_path() / name;
+            if (fs::create_directory(m_folder)) {
+                break;
+            }
+        }
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    fs::path write(const fs::path& relative, const Bytes& bytes) {
+        const fs::path path = m_folder / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(out.good());
+        return path;
+    }
+
+    FileMaskPictureLoader loader() const { return FileMaskPictureLoader(m_folder.string()); }
+
+    std::string loadFailure(const std::string& relativeName) {
+        try {
+            loader().load(relativeName);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(FileLoadTest, LoadsThePictureNamedWithBackslashes) {
+    write("Images/Cache3.bmp", redBlueBmp());
+    const Bitmap bitmap = loader().load("Images\\Cache3.bmp");
+    EXPECT_EQ(bitmap.width, 2);
+    EXPECT_EQ(bitmap.height, 1);
+    EXPECT_EQ(bitmap.transparentColour, 0xFF0000u);
+    EXPECT_EQ(bitmap.pixels, (std::vector<std::uint32_t>{0x00FF0000, 0xFF0000FF}));
+}
+
+TEST_F(FileLoadTest, MissingFileNamesFileAndCause) {
+    EXPECT_EQ(loadFailure("Images\\Absent.bmp"),
+              openFailure(m_folder / "Images/Absent.bmp", "Le fichier spécifié est introuvable"));
+}
+
+TEST_F(FileLoadTest, FileUsedAsFolderIsAMissingPath) {
+    write("plain.bmp", redBlueBmp());
+    EXPECT_EQ(loadFailure("plain.bmp\\inner.bmp"),
+              openFailure(m_folder / "plain.bmp/inner.bmp",
+                          "Le chemin d'accès spécifié est introuvable"));
+}
+
+TEST_F(FileLoadTest, FolderIsRefused) {
+    fs::create_directory(m_folder / "Images");
+    EXPECT_EQ(loadFailure("Images"), openFailure(m_folder / "Images", "Accès refusé"));
+}
+
+TEST_F(FileLoadTest, UnreadableFileIsRefused) {
+    const fs::path path = write("locked.bmp", redBlueBmp());
+    fs::permissions(path, fs::perms::none);
+    if (std::FILE* file = std::fopen(path.string().c_str(), "rb")) {
+        std::fclose(file);
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    EXPECT_EQ(loadFailure("locked.bmp"), openFailure(path, "Accès refusé"));
+}
+
+TEST_F(FileLoadTest, ContentThatIsNotABitmapIsRefused) {
+    const std::vector<Bytes> contents = {{}, {'h', 'e', 'l', 'l', 'o', '\n'}, Bytes(100, 0xFF)};
+    for (const Bytes& content : contents) {
+        write("bad.bmp", content);
+        EXPECT_EQ(loadFailure("bad.bmp"), kBadBitmapText) << content.size() << " bytes";
+    }
+}
+
+// The trailing zeros are harmless to the decoder, so only the size can refuse
+// this file. resize_file leaves a sparse file, cheap to make.
+TEST_F(FileLoadTest, FileOverTheSizeLimitIsRefused) {
+    const fs::path path = write("big.bmp", redBlueBmp());
+    fs::resize_file(path, kMaxMaskFileBytes + 1);
+    EXPECT_EQ(loadFailure("big.bmp"), kBadBitmapText);
+}
+
+} // namespace
+} // namespace letrano::scan
