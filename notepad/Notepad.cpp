@@ -48,11 +48,10 @@ Notepad::Notepad() : m_wrapper(&m_noWrap) {}
 void Notepad::setText(std::string text) {
     if (text == m_text)
         return;
-    const std::size_t oldSize = m_text.size();
     m_text = std::move(text);
     m_lines.reset();
     if (m_observer)
-        m_observer->textEdited(0, oldSize, m_text);
+        m_observer->textReset();
     afterWholeTextSet();
     changed();
 }
@@ -149,10 +148,12 @@ void Notepad::scrollLineDown() {
 }
 
 void Notepad::replace(std::size_t pos, std::size_t removed, std::string_view inserted) {
+    // A view needs the bytes that go; they are kept only when a view is there.
+    const std::string gone = m_observer ? m_text.substr(pos, removed) : std::string();
     m_text.replace(pos, removed, inserted);
     m_lines.invalidateFrom(m_text, pos);
     if (m_observer)
-        m_observer->textEdited(pos, removed, inserted);
+        m_observer->textEdited(pos, gone, inserted);
 }
 
 void Notepad::afterWholeTextSet() {

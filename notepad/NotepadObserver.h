@@ -9,8 +9,12 @@ namespace letrano::notepad {
 class NotepadObserver {
 public:
     virtual ~NotepadObserver() = default;
-    // Bytes [pos, pos + removed) of the old text were replaced by `inserted`.
-    virtual void textEdited(std::size_t pos, std::size_t removed, std::string_view inserted) = 0;
+    // The whole text was set again.
+    virtual void textReset() = 0;
+    // The bytes `removed` at `pos` of the old text were replaced by `inserted`; the
+    // model already holds the new text.
+    virtual void textEdited(std::size_t pos, std::string_view removed,
+                            std::string_view inserted) = 0;
     virtual void selectionChanged() = 0;
     virtual void viewToTop() = 0;
     virtual void caretIntoView() = 0;

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs one scenario through letrano-replay and compares what it prints with the
 # expected output next to it, byte for byte.
 #   X.replay   the script; a line "# replay-args: ..." gives the driver's options

@@ -41,7 +41,12 @@ std::string escapeBytes(std::string_view bytes) {
     return out;
 }
 
-std::string quotedText(std::string_view bytes) { return "\"" + escapeBytes(bytes) + "\""; }
+std::string quotedText(std::string_view bytes) {
+    std::string out = "\"";
+    out += escapeBytes(bytes);
+    out += '"';
+    return out;
+}
 
 std::string dumpLine(form::MainForm& form) {
     const scan::KeyboardState& keys = form.keyboard();
