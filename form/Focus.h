@@ -5,10 +5,19 @@
 namespace letrano::form {
 
 // The control of the main window that holds the keyboard focus.
-enum class Focus { ComboBox1, Memo1 };
+// Other stands for any control whose keys change nothing the core holds.
+enum class Focus { ComboBox1, Memo1, Other };
 
 constexpr std::string_view focusName(Focus focus) {
-    return focus == Focus::Memo1 ? "Memo1" : "ComboBox1";
+    switch (focus) {
+    case Focus::ComboBox1:
+        return "ComboBox1";
+    case Focus::Memo1:
+        return "Memo1";
+    case Focus::Other:
+        break;
+    }
+    return "Other";
 }
 
 } // namespace letrano::form

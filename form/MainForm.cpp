@@ -13,6 +13,7 @@ MainForm::MainForm(scan::MaskPictureLoader& masks)
 }
 
 void MainForm::FormShow() {
+    SetDocumentTitle("Sans titre");
     m_notepad.clear();
     m_notepad.setModified(false);
     m_keyboard.caseMode = scan::CaseMode::Lower;
@@ -24,7 +25,32 @@ void MainForm::FormClick() { m_switchPress.FormClick(); }
 
 void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
 
+void MainForm::ComboBox1Change(int index) {
+    // Both boxes hold the position: the upper-case one follows the user's pick.
+    if (index < 0 || index >= scan::kScanCount)
+        return;
+    m_keyboard.position = index;
+    FormClick();
+}
+
 void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty()); }
+
+void MainForm::Panel2MouseMove() {
+    m_restZoneYellow = true;
+    m_restZoneCaption = "+";
+}
+
+void MainForm::FormMouseMove() {
+    m_restZoneYellow = false;
+    m_restZoneCaption = "Placer ici le curseur souris";
+}
+
+void MainForm::SetDocumentTitle(const std::string& path) {
+    m_documentPath = path;
+    // The caption shows the file name alone: what follows the last "\", "/" or ":".
+    const std::size_t cut = path.find_last_of("\\/:");
+    m_caption = "Letrano - " + (cut == std::string::npos ? path : path.substr(cut + 1));
+}
 
 void MainForm::KeyButtonPress(int button) {
     if (button < 1 || button > scan::kButtonCount)

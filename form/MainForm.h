@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 
 namespace letrano::form {
 
@@ -33,6 +34,8 @@ public:
     void FormShow();
     void FormClick();
     void FormDblClick();
+    // The user picks another entry in the lower-case scan box itself.
+    void ComboBox1Change(int index);
     void Timer1Timer() { m_scanCycle.Timer1Timer(); }
     void Timer2Timer() { m_alternation.Timer2Timer(); }
     void Timer3Timer() { m_alternation.Timer3Timer(); }
@@ -45,6 +48,9 @@ public:
     void DoubleCliceffacer1Click() { m_gestures.DoubleCliceffacer1Click(); }
     void AlternanceMAJmin1Click() { m_alternation.AlternanceMAJmin1Click(); }
     void Memo1Change();
+    void Panel2MouseMove();
+    void FormMouseMove();
+    void SetDocumentTitle(const std::string& path);
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key).
@@ -63,6 +69,11 @@ public:
     scan::SpeedControl& speed() { return m_speed; }
     const scan::TextBrowsing& browsing() const { return m_browsing; }
     Focus focus() const { return m_focus; }
+    // The mouse rest zone: yellow with "+" once the pointer has been over it.
+    bool restZoneYellow() const { return m_restZoneYellow; }
+    const std::string& restZoneCaption() const { return m_restZoneCaption; }
+    const std::string& documentPath() const { return m_documentPath; }
+    const std::string& caption() const { return m_caption; }
     void setFocus(Focus focus) { m_focus = focus; }
 
 private:
@@ -82,6 +93,10 @@ private:
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     Focus m_focus = Focus::ComboBox1;
+    bool m_restZoneYellow = false;
+    std::string m_restZoneCaption;
+    std::string m_documentPath;
+    std::string m_caption = "Letrano";
     std::deque<notepad::KeyPress> m_keyPresses;
 };
 

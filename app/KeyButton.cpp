@@ -1,0 +1,85 @@
+#include "app/KeyButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace letrano::app {
+
+KeyButton::KeyButton(int number, QWidget* parent) : QWidget(parent), m_number(number) {
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void KeyButton::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void KeyButton::setTextColour(const QColor& colour) {
+    if (colour == m_textColour)
+        return;
+    m_textColour = colour;
+    update();
+}
+
+void KeyButton::setDown(bool down) {
+    if (down == m_down)
+        return;
+    m_down = down;
+    update();
+}
+
+void KeyButton::setPicture(const QPixmap& strip, int left) {
+    m_strip = strip;
+    m_pictureLeft = left;
+    update();
+}
+
+void KeyButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool sunken = m_down || m_held;
+    qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
+    const int shift = sunken ? 1 : 0;
+    if (!m_strip.isNull()) {
+        // States: up, disabled, held, down.
+        const int state = m_down ? 3 : (m_held ? 2 : 0);
+        const int w = m_strip.width() / 4;
+        const int h = m_strip.height();
+        const int x = m_pictureLeft < 0 ? (width() - w) / 2 : m_pictureLeft;
+        painter.drawPixmap(x + shift, (height() - h) / 2 + shift, m_strip, state * w, 0, w, h);
+        return;
+    }
+    // A doubled "&" stands for one "&"; a lone one would only mark an accelerator.
+    QString shown = m_caption;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    painter.setPen(m_textColour);
+    painter.setFont(font());
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, shown);
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_held = true;
+    update();
+}
+
+void KeyButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Each press of a quick pair is a click of the key.
+    mousePressEvent(event);
+}
+
+void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = m_held && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_held = false;
+    update();
+    if (click)
+        emit clicked(m_number);
+}
+
+} // namespace letrano::app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+namespace letrano::app {
+
+// One key of the keyboard panel: a caption in the panel's font, or one image of a
+// four-state picture strip (up, disabled, held, down). Pressing it is not a switch
+// press: it only asks to be shown down.
+class KeyButton : public QWidget {
+    Q_OBJECT
+public:
+    KeyButton(int number, QWidget* parent);
+
+    int number() const { return m_number; }
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    void setTextColour(const QColor& colour);
+    void setDown(bool down);
+    bool isDown() const { return m_down; }
+    // A picture strip of four states, drawn `left` pixels from the left edge, or
+    // centred for -1.
+    void setPicture(const QPixmap& strip, int left);
+
+signals:
+    void clicked(int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_number;
+    QString m_caption;
+    QColor m_textColour{0, 0, 128};
+    QPixmap m_strip;
+    int m_pictureLeft = -1;
+    bool m_down = false;
+    bool m_held = false;
+};
+
+} // namespace letrano::app

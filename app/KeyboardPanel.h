@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ClickArea.h"
+#include "app/KeyButton.h"
+#include "app/MaskImage.h"
+#include "scan/KeyboardState.h"
+
+#include <array>
+
+namespace letrano::app {
+
+// The keyboard panel: its 59 keys, the mask over the key rows and the line above
+// "parcours". Its own background is a switch surface.
+class KeyboardPanel : public ClickArea {
+    Q_OBJECT
+public:
+    explicit KeyboardPanel(QWidget* parent);
+
+    // Draws what the keyboard state says.
+    void draw(const scan::KeyboardState& keyboard);
+    KeyButton* key(int number) const { return m_keys[static_cast<std::size_t>(number - 1)]; }
+    MaskImage* mask() const { return m_mask; }
+    // The keys take the panel's font again (a keyboard-font change).
+    void applyFont(const QFont& font);
+
+signals:
+    void keyClicked(int number);
+
+private:
+    std::array<KeyButton*, scan::kButtonCount> m_keys{};
+    MaskImage* m_mask = nullptr;
+    PanelLine* m_line = nullptr;
+};
+
+} // namespace letrano::app

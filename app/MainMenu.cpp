@@ -1,0 +1,83 @@
+#include "app/MainMenu.h"
+
+#include <QMenu>
+
+#include <array>
+
+namespace letrano::app {
+
+namespace {
+
+struct MenuItem {
+    const char* menu;     // caption of its menu
+    const char* name;     // empty for a separator
+    const char* caption;
+    bool checkable;
+};
+
+// Top to bottom, menu by menu; no item has a shortcut key.
+constexpr std::array<MenuItem, 19> kItems = {{
+    {"Fichier", "Ouvrir1", "Ouvrir", false},
+    {"Fichier", "Enregistrer1", "Enregistrer", false},
+    {"Fichier", "", "", false},
+    {"Fichier", "Imprimer1", "Imprimer", false},
+    {"Fichier", "", "", false},
+    {"Fichier", "Quitter1", "Quitter", false},
+    {"Options", "CacheClavier1", "Cache-Clavier", true},
+    {"Options", "", "", false},
+    {"Options", "Rinitialiseraprschoix1", "Réinitialiser après choix", true},
+    {"Options", "", "", false},
+    {"Options", "Activerdoubleclic1", "Activer double-clic", true},
+    {"Options", "DoubleCliceffacer1", "Double-Clic = effacer", true},
+    {"Options", "", "", false},
+    {"Options", "AlternanceMAJmin1", "Alternance MAJ/min", true},
+    {"Options", "", "", false},
+    {"Options", "Polices1", "Polices", false},
+    {"Aide", "Modedemploi1", "Mode d'emploi", false},
+    {"Aide", "", "", false},
+    {"Aide", "Apropos1", "A propos...", false},
+}};
+
+} // namespace
+
+MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose)
+    : QMenuBar(parent) {
+    std::map<std::string_view, QMenu*> menus;
+    auto menuFor = [&](const char* caption) {
+        auto found = menus.find(caption);
+        if (found == menus.end())
+            found = menus.emplace(caption, addMenu(QString::fromUtf8(caption))).first;
+        return found->second;
+    };
+    auto addItem = [&](QMenu* menu, const char* name, const char* caption, bool checkable) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(checkable);
+        const std::string_view key(name);
+        m_items[key] = action;
+        connect(action, &QAction::triggered, this, [choose, key] { choose(key); });
+    };
+    for (const MenuItem& item : kItems) {
+        QMenu* menu = menuFor(item.menu);
+        if (*item.name == '\0')
+            menu->addSeparator();
+        else
+            addItem(menu, item.name, item.caption, item.checkable);
+    }
+}
+
+QAction* MainMenu::item(std::string_view name) const {
+    const auto found = m_items.find(name);
+    return found == m_items.end() ? nullptr : found->second;
+}
+
+void MainMenu::draw(const scan::ScanOptions& options) {
+    item("CacheClavier1")->setChecked(options.cacheClavier);
+    item("Rinitialiseraprschoix1")->setChecked(options.reinitialiser);
+    item("Activerdoubleclic1")->setChecked(options.activerDoubleClic);
+    item("DoubleCliceffacer1")->setChecked(options.doubleClicEffacer);
+    item("DoubleCliceffacer1")->setEnabled(options.doubleClicEffacerEnabled);
+    item("AlternanceMAJmin1")->setChecked(options.alternance);
+}
+
+} // namespace letrano::app

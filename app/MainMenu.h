@@ -1,0 +1,27 @@
+#pragma once
+
+#include "form/MainForm.h"
+
+#include <QMenuBar>
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace letrano::app {
+
+// The menu bar: "Fichier", "Options" and "Aide", each item named as the window's
+// menu item is. Choosing an item calls `choose` with that name.
+class MainMenu : public QMenuBar {
+public:
+    MainMenu(QWidget* parent, std::function<void(std::string_view)> choose);
+
+    QAction* item(std::string_view name) const;
+    // Ticks and greyed items as the options say.
+    void draw(const scan::ScanOptions& options);
+
+private:
+    std::map<std::string_view, QAction*> m_items;
+};
+
+} // namespace letrano::app

@@ -1,0 +1,205 @@
+#include "app/MainWindow.h"
+
+#include "app/Cp1252Text.h"
+#include "scan/ScanTables.h"
+
+#include <QFontDatabase>
+#include <QTimer>
+
+#include <array>
+#include <utility>
+
+namespace letrano::app {
+
+namespace {
+
+using Handler = void (form::MainForm::*)();
+
+// Menu items whose command is one handler of the core.
+constexpr std::array<std::pair<std::string_view, Handler>, 5> kMenuHandlers = {{
+    {"CacheClavier1", &form::MainForm::CacheClavier1Click},
+    {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
+    {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
+    {"DoubleCliceffacer1", &form::MainForm::DoubleCliceffacer1Click},
+    {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
+}};
+
+QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setGeometry(left, top, width, height);
+    // The desktop's font may be wider than the one the places were made for.
+    label->adjustSize();
+    // Presses and pointer moves on a label are nobody's.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QApplication& application, const QString& programFolder)
+    : m_application(application), m_masks(programFolder.toStdString()), m_form(m_masks),
+      m_errors(this), m_dispatcher(m_form, m_errors),
+      m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
+    setWindowTitle(QString::fromStdString(m_form.caption()));
+    m_menu = new MainMenu(this, [this](std::string_view name) { chooseMenuItem(name); });
+    setMenuBar(m_menu);
+    buildSurface();
+    connectEvents(application);
+    resize(800, 600);
+    refresh();
+    m_timers.reschedule();
+}
+
+void MainWindow::buildSurface() {
+    m_surface = new ClickArea(this);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSize(8);
+    m_surface->setFont(windowFont);
+    setCentralWidget(m_surface);
+
+    m_toolBar = new ToolBar(m_surface);
+    m_toolBar->setGeometry(0, 0, 800, 40);
+    m_toolBar->setAttribute(Qt::WA_NoMousePropagation);
+
+    // In the order the focus moves through them.
+    m_lowerBox = new ScanBox(m_surface);
+    m_lowerBox->setGeometry(8, 296, 65, 21);
+    m_notepad = new NotepadView(m_form.notepad(), m_surface);
+    m_notepad->setGeometry(8, 328, 777, 209);
+    m_notepad->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_speedBar = new QSlider(Qt::Horizontal, m_surface);
+    m_speedBar->setGeometry(0, 248, 161, 45);
+    m_speedBar->setRange(scan::SpeedControl::kMinimum, scan::SpeedControl::kMaximum);
+    m_speedBar->setValue(scan::SpeedControl::kDesignPosition);
+    m_speedBar->setTickPosition(QSlider::TicksBelow);
+    m_speedBar->setTickInterval(1);
+    m_speedBar->setPageStep(1);
+    m_speedBar->setAttribute(Qt::WA_NoMousePropagation);
+    m_panel = new KeyboardPanel(m_surface);
+    m_panel->setGeometry(160, 56, 625, 241);
+    m_panel->setAttribute(Qt::WA_NoMousePropagation);
+    m_keyboardFontBox = new QComboBox(m_surface);
+    m_keyboardFontBox->setEditable(true);
+    m_keyboardFontBox->setGeometry(8, 208, 145, 21);
+    m_keyboardFontBox->setAttribute(Qt::WA_NoMousePropagation);
+    m_upperBox = new ScanBox(m_surface);
+    m_upperBox->setGeometry(8, 296, 65, 21);
+    m_restZone = new RestZone(m_surface);
+    m_restZone->setGeometry(8, 56, 145, 129);
+    m_restZone->setAttribute(Qt::WA_NoMousePropagation);
+
+    makeLabel(m_surface, "Police du clavier", 8, 192, 78, 13);
+    makeLabel(m_surface, "Balayage", 8, 232, 44, 13);
+    m_phaseLabel = makeLabel(m_surface, "Label4", 168, 304, 32, 13);
+    m_phaseLabel->hide();
+
+    const QStringList families = QFontDatabase::families();
+    m_keyboardFontBox->addItems(families);
+    m_toolBar->fontBox()->addItems(families);
+    m_keyboardFontBox->setEditText(m_panel->font().family());
+    m_toolBar->fontBox()->setEditText(m_notepad->font().family());
+    m_toolBar->sizeBox()->setEditText(QString::number(m_notepad->font().pointSize()));
+
+    setTabOrder(m_lowerBox, m_notepad);
+    setTabOrder(m_notepad, m_speedBar);
+    setTabOrder(m_speedBar, m_keyboardFontBox);
+    setTabOrder(m_keyboardFontBox, m_upperBox);
+}
+
+void MainWindow::connectEvents(QApplication& application) {
+    using form::MainForm;
+    auto handler = [this](Handler h) { return [this, h] { run([this, h] { (m_form.*h)(); }); }; };
+    connect(m_surface, &ClickArea::clicked, this, handler(&MainForm::FormClick));
+    connect(m_surface, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
+    connect(m_surface, &ClickArea::pointerMoved, this, handler(&MainForm::FormMouseMove));
+    connect(m_panel, &ClickArea::clicked, this, handler(&MainForm::FormClick));
+    connect(m_panel, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
+    connect(m_restZone, &ClickArea::clicked, this, handler(&MainForm::FormClick));
+    connect(m_restZone, &ClickArea::pointerMoved, this, handler(&MainForm::Panel2MouseMove));
+    connect(m_toolBar, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
+    connect(m_panel, &KeyboardPanel::keyClicked, this,
+            [this](int key) { run([this, key] { m_form.KeyButtonPress(key); }); });
+    connect(m_lowerBox, &ScanBox::entryPicked, this, [this](int step) {
+        const int index = m_form.keyboard().position + step;
+        run([this, index] { m_form.ComboBox1Change(index); });
+    });
+    // The change runs on every move of the user, also one that keeps the position.
+    connect(m_speedBar, &QSlider::actionTriggered, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            run([this] { m_form.speed().userMoves(m_speedBar->value()); });
+        });
+    });
+    connect(m_notepad, &NotepadView::userEdited, this,
+            [this](std::size_t pos, std::size_t removed, const std::string& inserted) {
+                run([&] { m_form.notepad().userEdit(pos, removed, inserted); });
+            });
+    connect(m_notepad, &NotepadView::userSelected, this,
+            [this](std::size_t start, std::size_t length) {
+                run([&] {
+                    m_form.notepad().setSelStart(static_cast<notepad::Offset>(start));
+                    if (length > 0)
+                        m_form.notepad().setSelLength(static_cast<notepad::Offset>(length));
+                });
+            });
+    connect(&application, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void MainWindow::chooseMenuItem(std::string_view name) {
+    for (const auto& [item, handler] : kMenuHandlers) {
+        if (item == name) {
+            run([this, h = handler] { (m_form.*h)(); });
+            return;
+        }
+    }
+    if (name == "Quitter1")
+        m_application.quit();
+    refresh();
+}
+
+void MainWindow::run(const std::function<void()>& handler) {
+    m_dispatcher.dispatch(handler);
+    refresh();
+    m_timers.reschedule();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    run([this] { m_form.FormShow(); });
+    m_lowerBox->setFocus();
+}
+
+void MainWindow::followFocus(QWidget* now) {
+    if (now == m_notepad)
+        m_form.setFocus(form::Focus::Memo1);
+    else if (now == m_lowerBox)
+        m_form.setFocus(form::Focus::ComboBox1);
+    else if (now != nullptr && isAncestorOf(now))
+        m_form.setFocus(form::Focus::Other);
+}
+
+void MainWindow::refresh() {
+    const scan::KeyboardState& keyboard = m_form.keyboard();
+    m_panel->draw(keyboard);
+    m_lowerBox->setText(fromCp1252(keyboard.lowerEntry()));
+    m_upperBox->setText(fromCp1252(keyboard.upperEntry()));
+    if (m_shown) {
+        m_lowerBox->setVisible(keyboard.caseMode == scan::CaseMode::Lower);
+        m_upperBox->setVisible(keyboard.caseMode == scan::CaseMode::Upper);
+    }
+    m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
+    m_menu->draw(m_form.options());
+    m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));
+    setWindowTitle(QString::fromStdString(m_form.caption()));
+    if (m_speedBar->value() != m_form.speed().position()) {
+        const QSignalBlocker quiet(m_speedBar);
+        m_speedBar->setValue(m_form.speed().position());
+    }
+    if (m_form.focus() == form::Focus::Memo1 && !m_notepad->hasFocus())
+        m_notepad->setFocus();
+}
+
+} // namespace letrano::app

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/ClickArea.h"
+#include "app/KeyboardPanel.h"
+#include "app/MainMenu.h"
+#include "app/NotepadView.h"
+#include "app/QtErrorBox.h"
+#include "app/RestZone.h"
+#include "app/ScanBox.h"
+#include "app/TimerDriver.h"
+#include "app/ToolBar.h"
+#include "form/EventDispatcher.h"
+#include "form/MainForm.h"
+#include "scan/FileMaskPictureLoader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSlider>
+
+#include <functional>
+#include <string_view>
+
+namespace letrano::app {
+
+// The main window. It draws the core's state and turns each widget event into one
+// handler call of the core; no rule of the program lives here.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(QApplication& application, const QString& programFolder);
+
+    form::MainForm& form() { return m_form; }
+    ClickArea* surface() const { return m_surface; }
+    KeyboardPanel* keyboardPanel() const { return m_panel; }
+    RestZone* restZone() const { return m_restZone; }
+    ToolBar* toolBar() const { return m_toolBar; }
+    NotepadView* notepad() const { return m_notepad; }
+    ScanBox* lowerBox() const { return m_lowerBox; }
+    ScanBox* upperBox() const { return m_upperBox; }
+    QSlider* speedBar() const { return m_speedBar; }
+    MainMenu* mainMenu() const { return m_menu; }
+
+    // Runs one window event on the core, then draws the result.
+    void run(const std::function<void()>& handler);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildSurface();
+    void connectEvents(QApplication& application);
+    void chooseMenuItem(std::string_view name);
+    void refresh();
+    void followFocus(QWidget* now);
+
+    QApplication& m_application;
+    scan::FileMaskPictureLoader m_masks;
+    form::MainForm m_form;
+    QtErrorBox m_errors;
+    form::EventDispatcher m_dispatcher;
+    TimerDriver m_timers;
+    bool m_shown = false;
+
+    MainMenu* m_menu = nullptr;
+    ClickArea* m_surface = nullptr;
+    ToolBar* m_toolBar = nullptr;
+    RestZone* m_restZone = nullptr;
+    KeyboardPanel* m_panel = nullptr;
+    QComboBox* m_keyboardFontBox = nullptr;
+    QSlider* m_speedBar = nullptr;
+    ScanBox* m_lowerBox = nullptr;
+    ScanBox* m_upperBox = nullptr;
+    QLabel* m_phaseLabel = nullptr;
+    NotepadView* m_notepad = nullptr;
+};
+
+} // namespace letrano::app

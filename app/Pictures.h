@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scan/ScanTables.h"
+
+#include <QPixmap>
+#include <QString>
+
+namespace letrano::app {
+
+// A picture of the resources with its bottom-left pixel's colour made transparent.
+QPixmap transparentPicture(const QString& path);
+QPixmap keyPicture(scan::KeyPicture picture);
+
+} // namespace letrano::app

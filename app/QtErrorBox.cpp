@@ -1,0 +1,13 @@
+#include "app/QtErrorBox.h"
+
+#include <QMessageBox>
+
+namespace letrano::app {
+
+void QtErrorBox::showError(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Letrano"),
+                    QString::fromStdString(text), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+} // namespace letrano::app

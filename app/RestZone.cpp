@@ -1,0 +1,31 @@
+#include "app/RestZone.h"
+
+#include <QPainter>
+
+namespace letrano::app {
+
+RestZone::RestZone(QWidget* parent) : ClickArea(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void RestZone::draw(bool yellow, const QString& caption) {
+    if (yellow == m_yellow && caption == m_caption)
+        return;
+    m_yellow = yellow;
+    m_caption = caption;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window,
+                     yellow ? QColor(Qt::yellow) : colours.color(QPalette::Button));
+    setPalette(colours);
+    update();
+}
+
+void RestZone::paintEvent(QPaintEvent* event) {
+    ClickArea::paintEvent(event);
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+}
+
+} // namespace letrano::app

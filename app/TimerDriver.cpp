@@ -1,0 +1,35 @@
+#include "app/TimerDriver.h"
+
+#include "core/TimerSchedule.h"
+
+#include <algorithm>
+
+namespace letrano::app {
+
+TimerDriver::TimerDriver(form::MainForm& form, form::EventDispatcher& dispatcher,
+                         std::function<void()> afterEvents)
+    : m_form(form), m_dispatcher(dispatcher), m_afterEvents(std::move(afterEvents)) {
+    m_elapsed.start();
+    m_wakeUp.setSingleShot(true);
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+    connect(&m_wakeUp, &QTimer::timeout, this, &TimerDriver::wake);
+}
+
+void TimerDriver::reschedule() {
+    const auto timers = m_form.timers().all();
+    const auto next = TimerSchedule(m_form.clock(), timers).nextDue();
+    if (!next) {
+        m_wakeUp.stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, *next - m_elapsed.elapsed());
+    m_wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
+}
+
+void TimerDriver::wake() {
+    m_dispatcher.runTimersUntil(m_elapsed.elapsed());
+    m_afterEvents();
+    reschedule();
+}
+
+} // namespace letrano::app

@@ -1,0 +1,18 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The application's title names the error box too.
+    QApplication::setApplicationName(QStringLiteral("Letrano"));
+    // Windows font names keep their metric twins on other desktops.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    letrano::app::MainWindow window(application, QApplication::applicationDirPath());
+    window.show();
+    return QApplication::exec();
+}
