@@ -13,9 +13,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the window is there, the program runs as its scenario driver on a demo.
 run: build
-	$(BUILD)/tools/letrano-replay tests/scenarios/typing_le_the.replay
+	$(BUILD)/letrano
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,151 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace letrano::app {
+namespace {
+
+QApplication* g_application = nullptr;
+
+// The real window on Qt's offscreen platform. The scan steps run by hand, so the
+// story does not depend on the time the test takes.
+class MainWindowTest : public ::testing::Test {
+protected:
+    // The resources folder holds the mask pictures as the program's folder does.
+    MainWindowTest() : window(*g_application, QStringLiteral(LETRANO_RESOURCES)) {
+        window.show();
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i)
+            window.run([this] { window.form().Timer1Timer(); });
+    }
+    static QPoint centreOfKey(int number) {
+        const scan::KeyButtonInfo& key = scan::keyButton(number);
+        return {key.left + key.width / 2, key.top + key.height / 2};
+    }
+    QString shownText() const { return window.notepad()->toPlainText(); }
+    // As the window system does: the press goes to the frontmost child at the point.
+    static QWidget* target(QWidget* parent, QPoint& point) {
+        QWidget* child = parent->childAt(point);
+        if (!child)
+            return parent;
+        point = child->mapFrom(parent, point);
+        return child;
+    }
+    static void clickAt(QWidget* parent, QPoint point) {
+        QWidget* widget = target(parent, point);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    }
+    static void doubleClickAt(QWidget* parent, QPoint point) {
+        QWidget* widget = target(parent, point);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+    }
+
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, PressesInTheRestZoneTypeTheHighlightedKey) {
+    steps(3); // ligne 2
+    QTest::mouseClick(window.restZone(), Qt::LeftButton);
+    steps(3); // "d"
+    QTest::mouseClick(window.restZone(), Qt::LeftButton);
+    EXPECT_EQ(window.form().notepad().text(), "d");
+    EXPECT_EQ(shownText(), QStringLiteral("d"));
+    EXPECT_TRUE(window.notepad()->hasFocus() || !window.isActiveWindow());
+}
+
+TEST_F(MainWindowTest, PressOnTheBareSurfaceIsASwitchPressButNotOnALabel) {
+    steps(2); // ligne 1
+    clickAt(window.surface(), QPoint(400, 570));
+    EXPECT_EQ(window.form().keyboard().position, 0);
+    window.run([this] { window.form().Timer1Timer(); });
+    clickAt(window.surface(), QPoint(10, 195)); // "Police du clavier"
+    EXPECT_EQ(window.form().keyboard().position, 1); // still on "a"
+    EXPECT_EQ(window.form().notepad().text(), "");
+}
+
+TEST_F(MainWindowTest, PressOnACoveredKeyDoesNothingWhileTheMaskIsShown) {
+    steps(2);
+    clickAt(window.keyboardPanel(), centreOfKey(49));
+    EXPECT_EQ(window.form().keyboard().downButton, 54);
+    EXPECT_EQ(window.form().notepad().text(), "");
+    clickAt(window.keyboardPanel(), centreOfKey(56));
+    EXPECT_EQ(window.form().keyboard().downButton, 56);
+}
+
+TEST_F(MainWindowTest, PressOnAKeyOnlyShowsItDownAndBrowsingKeyToggles) {
+    window.run([this] { window.form().CacheClavier1Click(); }); // the mask is hidden
+    steps(2);
+    clickAt(window.keyboardPanel(), centreOfKey(49));
+    EXPECT_EQ(window.form().keyboard().downButton, 49);
+    EXPECT_TRUE(window.keyboardPanel()->key(49)->isDown());
+    EXPECT_EQ(window.form().notepad().text(), "");
+    QTest::mouseClick(window.keyboardPanel()->key(59), Qt::LeftButton);
+    EXPECT_TRUE(window.form().timers().timer4.enabled());
+    QTest::mouseClick(window.keyboardPanel()->key(59), Qt::LeftButton);
+    EXPECT_FALSE(window.form().timers().timer4.enabled());
+}
+
+TEST_F(MainWindowTest, DoubleClickOnTheToolbarRunsOnlyTheGesture) {
+    window.run([this] {
+        window.form().Activerdoubleclic1Click(); // erasing form
+        window.form().notepad().setText("abcd");
+    });
+    steps(2);
+    doubleClickAt(window.toolBar(), QPoint(650, 20));
+    EXPECT_EQ(window.form().notepad().text(), "ab");
+    EXPECT_EQ(window.form().keyboard().position, 59);
+    EXPECT_EQ(shownText(), QStringLiteral("ab"));
+}
+
+TEST_F(MainWindowTest, RestZoneTurnsYellowUnderThePointer) {
+    EXPECT_FALSE(window.restZone()->isYellow());
+    EXPECT_EQ(window.restZone()->caption(), QString());
+    QTest::mouseMove(window.restZone(), QPoint(20, 20));
+    EXPECT_TRUE(window.restZone()->isYellow());
+    EXPECT_EQ(window.restZone()->caption(), QStringLiteral("+"));
+    QTest::mouseMove(window.surface(), QPoint(400, 570));
+    EXPECT_FALSE(window.restZone()->isYellow());
+    EXPECT_EQ(window.restZone()->caption(), QStringLiteral("Placer ici le curseur souris"));
+}
+
+TEST_F(MainWindowTest, StartsAsAnUntitledDocumentScanningInSmallLetters) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Letrano - Sans titre"));
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_TRUE(window.lowerBox()->isVisible());
+    EXPECT_FALSE(window.upperBox()->isVisible());
+    EXPECT_FALSE(window.form().timers().timer4.enabled());
+    EXPECT_TRUE(window.form().timers().timer1.enabled());
+    steps(2);
+    ASSERT_NE(window.form().keyboard().maskPicture, nullptr);
+    EXPECT_EQ(window.form().keyboard().maskPicture->width, scan::kMaskArea.width);
+}
+
+TEST_F(MainWindowTest, OptionsMenuShowsTheTicks) {
+    QAction* effacer = window.mainMenu()->item("DoubleCliceffacer1");
+    EXPECT_TRUE(effacer->isChecked());
+    EXPECT_FALSE(effacer->isEnabled());
+    window.mainMenu()->item("Activerdoubleclic1")->trigger();
+    EXPECT_TRUE(window.form().options().activerDoubleClic);
+    EXPECT_TRUE(effacer->isEnabled());
+    effacer->trigger();
+    EXPECT_FALSE(window.form().options().doubleClicEffacer);
+    EXPECT_FALSE(effacer->isChecked());
+}
+
+} // namespace
+} // namespace letrano::app
+
+int main(int argc, char** argv) {
+    // Widget tests run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    letrano::app::g_application = &application;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

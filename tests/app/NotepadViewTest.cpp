@@ -1,0 +1,86 @@
+#include "app/NotepadView.h"
+
+#include <QApplication>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace letrano::app {
+namespace {
+
+struct Change {
+    int position, removed, added;
+};
+
+class NotepadViewTest : public ::testing::Test {
+protected:
+    NotepadViewTest() {
+        QObject::connect(view.document(), &QTextDocument::contentsChange,
+                         [this](int position, int removed, int added) {
+                             changes.push_back({position, removed, added});
+                         });
+    }
+
+    notepad::Notepad model;
+    NotepadView view{model, nullptr};
+    std::vector<Change> changes;
+};
+
+// What the widget shows after each edit of the model: a line break as a new line, a
+// lone CR or LF as its mark.
+TEST_F(NotepadViewTest, MirrorsEveryKindOfEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(notepad::Notepad&)> edit;
+        QString shown;
+    };
+    const QString cr(QChar(0x240D));
+    const QString lf(QChar(0x240A));
+    const std::vector<Case> cases = {
+        {"set", [](auto& m) { m.setText("ab\r\ncd"); }, "ab\ncd"},
+        {"append", [](auto& m) { m.append("\r\ne"); }, "ab\ncd\ne"},
+        {"erase the e", [](auto& m) { m.userEdit(8, 1, ""); }, "ab\ncd\n"},
+        {"erase the LF leaves a lone CR", [](auto& m) { m.userEdit(7, 1, ""); }, "ab\ncd" + cr},
+        {"type after the lone CR", [](auto& m) { m.append("x"); }, "ab\ncd" + cr + "x"},
+        {"an LF joins the CR", [](auto& m) { m.insert(7, "\n"); }, "ab\ncd\nx"},
+        {"part a line break", [](auto& m) { m.insert(3, "z"); }, "ab" + cr + "z" + lf + "cd\nx"},
+        {"join it again", [](auto& m) { m.userEdit(3, 1, ""); }, "ab\ncd\nx"},
+        {"accented", [](auto& m) { m.append("\xE9\x80"); }, QString::fromUtf8("ab\ncd\nxé€")},
+    };
+    for (const Case& c : cases) {
+        c.edit(model);
+        EXPECT_EQ(view.toPlainText(), c.shown) << c.name;
+    }
+}
+
+TEST_F(NotepadViewTest, OneTypedCharacterIsOneSmallEdit) {
+    model.setText(std::string(5000, 'a') + "\r\nend");
+    changes.clear();
+    model.append("s");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_LE(changes[0].removed, 2);
+    EXPECT_LE(changes[0].added, 3);
+}
+
+TEST_F(NotepadViewTest, CaretBetweenCrAndLfIsDrawnAtTheEndOfItsLine) {
+    model.setText("ab\r\ncd");
+    model.setSelStart(3);
+    EXPECT_EQ(view.textCursor().position(), 2);
+    model.setSelStart(4);
+    EXPECT_EQ(view.textCursor().position(), 3);
+    EXPECT_EQ(view.byteOffset(3), 4u);
+}
+
+} // namespace
+} // namespace letrano::app
+
+int main(int argc, char** argv) {
+    // Widget tests run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

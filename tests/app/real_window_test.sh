@@ -1,0 +1,38 @@
+#!/bin/sh
+# Starts the built program on a virtual screen, finds its window by its title and
+# size, lets it scan for a few seconds, then closes it as a window manager would.
+# Usage: real_window_test.sh PROGRAM CLOSER
+set -eu
+program=$1
+closer=$2
+
+xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+program=$1
+closer=$2
+"$program" &
+pid=$!
+fail() { echo "real window: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
+
+id=""
+for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^Letrano - Sans titre\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+done
+[ -n "$id" ] || fail "no window titled \"Letrano - Sans titre\""
+size=$(xdotool getwindowgeometry "$id" | sed -n "s/.*Geometry: //p")
+[ "$size" = "800x600" ] || fail "window size $size, not 800x600"
+
+# Scanning for a few seconds: the program must still be there.
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "the program ended while scanning"
+
+"$closer" "$id"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the window did not close on a close request"
+wait "$pid" || fail "the program ended with an error"
+echo "real window: shown 800x600 as \"Letrano - Sans titre\", scanned, closed"
+' real-window "$program" "$closer"

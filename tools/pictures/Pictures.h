@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/pictures/Canvas.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace letrano::pictures {
+
+struct Picture {
+    std::string name; // relative to the resources folder, with '/' between folders
+    Canvas canvas;
+};
+
+// Every picture of the window: the key glyph strips, the toolbar pictures in their
+// normal and "under the pointer" forms, the About box icon and the row masks.
+std::vector<Picture> drawAllPictures();
+
+// Writes every picture under folder, creating the subfolders it needs, and returns
+// the names written. Throws std::runtime_error or std::filesystem::filesystem_error
+// when a file cannot be written.
+std::vector<std::string> writeAllPictures(const std::filesystem::path& folder);
+
+} // namespace letrano::pictures
