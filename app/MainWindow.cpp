@@ -172,6 +172,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     m_lowerBox->setFocus();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The toolbar spans the top edge; everything else keeps its place and size.
+    m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
+}
+
 void MainWindow::followFocus(QWidget* now) {
     if (now == m_notepad)
         m_form.setFocus(form::Focus::Memo1);

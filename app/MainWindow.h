@@ -40,12 +40,14 @@ public:
     ScanBox* upperBox() const { return m_upperBox; }
     QSlider* speedBar() const { return m_speedBar; }
     MainMenu* mainMenu() const { return m_menu; }
+    TimerDriver& timers() { return m_timers; }
 
     // Runs one window event on the core, then draws the result.
     void run(const std::function<void()>& handler);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildSurface();

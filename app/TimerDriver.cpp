@@ -27,7 +27,11 @@ void TimerDriver::reschedule() {
 }
 
 void TimerDriver::wake() {
-    m_dispatcher.runTimersUntil(m_elapsed.elapsed());
+    const std::int64_t nowUs = m_elapsed.nsecsElapsed() / 1000;
+    const Timer& scan = m_form.timers().timer1;
+    if (m_probe && scan.isDue(nowUs / 1000))
+        m_probe(nowUs - scan.dueAt() * 1000);
+    m_dispatcher.runTimersUntil(nowUs / 1000);
     m_afterEvents();
     reschedule();
 }

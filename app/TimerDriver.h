@@ -20,6 +20,10 @@ public:
 
     // The timers changed: wake at the new next moment.
     void reschedule();
+    // For measurements: called with how late, in microseconds, each scan step runs.
+    void setScanLatenessProbe(std::function<void(std::int64_t)> probe) {
+        m_probe = std::move(probe);
+    }
     std::int64_t elapsed() const { return m_elapsed.elapsed(); }
 
 private:
@@ -28,6 +32,7 @@ private:
     form::MainForm& m_form;
     form::EventDispatcher& m_dispatcher;
     std::function<void()> m_afterEvents;
+    std::function<void(std::int64_t)> m_probe;
     QElapsedTimer m_elapsed;
     QTimer m_wakeUp;
 };

@@ -58,6 +58,32 @@ TEST_F(MainWindowTest, PressesInTheRestZoneTypeTheHighlightedKey) {
     EXPECT_TRUE(window.notepad()->hasFocus() || !window.isActiveWindow());
 }
 
+// "Le thé" with the switch alone: rows and keys as the scan reaches them, the dead
+// key's row, "verrou", "maj/min" and "espace" included.
+TEST_F(MainWindowTest, TypesLeTheWithPressesInTheRestZone) {
+    struct Choice {
+        int stepsToRow, stepsToKey;
+    };
+    const Choice choices[] = {
+        {5, 5}, // ligne 4, "verrou"
+        {2, 9}, // ligne 2, "L"
+        {4, 3}, // ligne 4, "maj/min"
+        {1, 3}, // ligne 1, "e"
+        {4, 4}, // ligne 4, "espace"
+        {1, 5}, // ligne 1, "t"
+        {2, 6}, // ligne 2, "h"
+        {5, 3}, // ligne 5, "é"
+    };
+    for (const Choice& choice : choices) {
+        steps(choice.stepsToRow);
+        clickAt(window.restZone(), QPoint(70, 60));
+        steps(choice.stepsToKey);
+        clickAt(window.restZone(), QPoint(70, 60));
+    }
+    EXPECT_EQ(window.form().notepad().text(), "Le th\xE9");
+    EXPECT_EQ(shownText(), QString::fromUtf8("Le thé"));
+}
+
 TEST_F(MainWindowTest, PressOnTheBareSurfaceIsASwitchPressButNotOnALabel) {
     steps(2); // ligne 1
     clickAt(window.surface(), QPoint(400, 570));
