@@ -190,8 +190,13 @@ void MainWindow::followFocus(QWidget* now) {
 void MainWindow::refresh() {
     const scan::KeyboardState& keyboard = m_form.keyboard();
     m_panel->draw(keyboard);
-    m_lowerBox->setText(fromCp1252(keyboard.lowerEntry()));
-    m_upperBox->setText(fromCp1252(keyboard.upperEntry()));
+    // Only what changed is set again: a scan step should repaint little.
+    const QString lower = fromCp1252(keyboard.lowerEntry());
+    if (m_lowerBox->text() != lower)
+        m_lowerBox->setText(lower);
+    const QString upper = fromCp1252(keyboard.upperEntry());
+    if (m_upperBox->text() != upper)
+        m_upperBox->setText(upper);
     if (m_shown) {
         m_lowerBox->setVisible(keyboard.caseMode == scan::CaseMode::Lower);
         m_upperBox->setVisible(keyboard.caseMode == scan::CaseMode::Upper);

@@ -15,9 +15,11 @@ void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
     m_picture = picture;
     if (m_picture && !m_picture->empty()) {
         // The pixels already carry alpha 0 where the transparent colour is.
+        // Premultiplied once here, so that painting does not convert it every time.
         m_image = QImage(reinterpret_cast<const uchar*>(m_picture->pixels.data()),
                          m_picture->width, m_picture->height, m_picture->width * 4,
-                         QImage::Format_ARGB32);
+                         QImage::Format_ARGB32)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     } else {
         m_image = QImage();
     }

@@ -22,7 +22,10 @@ void TimerDriver::reschedule() {
         m_wakeUp.stop();
         return;
     }
-    const std::int64_t wait = std::max<std::int64_t>(0, *next - m_elapsed.elapsed());
+    // Rounded down, so the wake comes at most a millisecond early and never late; an
+    // early wake finds nothing due and sets a last short wait.
+    const std::int64_t untilNs = *next * 1000000 - m_elapsed.nsecsElapsed();
+    const std::int64_t wait = std::max<std::int64_t>(0, untilNs / 1000000);
     m_wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 

@@ -14,7 +14,10 @@ for run in 1 2 3 4 5; do
     start=$(date +%s%N)
     "$build/letrano" &
     pid=$!
-    id=$(xdotool search --sync --onlyvisible --name "^Letrano - Sans titre\$" | head -n 1)
+    # Polls often: "search --sync" waits half a second between its tries.
+    while ! xdotool search --onlyvisible --name "^Letrano - Sans titre\$" >/dev/null 2>&1; do
+        sleep 0.005
+    done
     shown=$(date +%s%N)
     rss=$(sed -n "s/^VmRSS:[[:space:]]*//p" /proc/$pid/status)
     echo "run $run: window shown after $(( (shown - start) / 1000000 )) ms, resident $rss"

@@ -225,7 +225,26 @@ std::uint64_t rowSize(const Header& header) {
     return (static_cast<std::uint64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4;
 }
 
-// `data` must hold rowSize(header) * height bytes.
+// One row of palette indices of 1, 4 or 8 bits. An index beyond the palette makes
+// the picture invalid.
+template <unsigned Bits>
+void decodeIndexedRow(const unsigned char* row, std::uint64_t width,
+                      const std::vector<std::uint32_t>& palette, std::uint32_t* out) {
+    constexpr unsigned perByte = 8 / Bits;
+    constexpr unsigned mask = (1u << Bits) - 1u;
+    const std::size_t colours = palette.size();
+    for (std::uint64_t x = 0; x < width; ++x) {
+        const unsigned shift = (perByte - 1 - static_cast<unsigned>(x % perByte)) * Bits;
+        const unsigned index = (row[x / perByte] >> shift) & mask;
+        if (index >= colours) {
+            fail();
+        }
+        out[x] = palette[index];
+    }
+}
+
+// `data` must hold rowSize(header) * height bytes. The depth is chosen once per row,
+// not per pixel: a mask picture is decoded at every row selector.
 void decodeRows(Bytes data, const Header& header, const std::vector<std::uint32_t>& palette,
                 std::vector<std::uint32_t>& pixels) {
     const auto width = static_cast<std::uint64_t>(header.width);
@@ -240,35 +259,38 @@ void decodeRows(Bytes data, const Header& header, const std::vector<std::uint32_
         const unsigned char* row = data.data() + fileRow * rowBytes;
         const std::uint64_t outRow = header.topDown ? fileRow : height - 1 - fileRow;
         std::uint32_t* out = pixels.data() + outRow * width;
-        for (std::uint64_t x = 0; x < width; ++x) {
-            switch (header.bitsPerPixel) {
-            case 1:
-                out[x] = paletteColour(palette, (row[x / 8] >> (7 - x % 8)) & 1u);
-                break;
-            case 4:
-                out[x] = paletteColour(palette, (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu);
-                break;
-            case 8:
-                out[x] = paletteColour(palette, row[x]);
-                break;
-            case 16:
+        switch (header.bitsPerPixel) {
+        case 1:
+            decodeIndexedRow<1>(row, width, palette, out);
+            break;
+        case 4:
+            decodeIndexedRow<4>(row, width, palette, out);
+            break;
+        case 8:
+            decodeIndexedRow<8>(row, width, palette, out);
+            break;
+        case 16:
+            for (std::uint64_t x = 0; x < width; ++x) {
                 out[x] = masked(static_cast<std::uint32_t>(row[2 * x]) |
                                 static_cast<std::uint32_t>(row[2 * x + 1]) << 8);
-                break;
-            case 24:
+            }
+            break;
+        case 24:
+            for (std::uint64_t x = 0; x < width; ++x) {
                 out[x] = rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-                break;
-            default: // 32
+            }
+            break;
+        default: // 32
+            for (std::uint64_t x = 0; x < width; ++x) {
                 out[x] = masked(static_cast<std::uint32_t>(row[4 * x]) |
                                 static_cast<std::uint32_t>(row[4 * x + 1]) << 8 |
                                 static_cast<std::uint32_t>(row[4 * x + 2]) << 16 |
                                 static_cast<std::uint32_t>(row[4 * x + 3]) << 24);
-                break;
             }
+            break;
         }
     }
 }
-
 void decodeRle(Bytes data, const Header& header, const std::vector<std::uint32_t>& palette,
                std::vector<std::uint32_t>& pixels) {
     const bool fourBits = header.compression == kBiRle4;
