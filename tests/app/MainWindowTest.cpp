@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "tests/app/OffscreenApplication.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
@@ -8,14 +10,12 @@
 namespace letrano::app {
 namespace {
 
-QApplication* g_application = nullptr;
-
 // The real window on Qt's offscreen platform. The scan steps run by hand, so the
 // story does not depend on the time the test takes.
 class MainWindowTest : public ::testing::Test {
 protected:
     // The resources folder holds the mask pictures as the program's folder does.
-    MainWindowTest() : window(*g_application, QStringLiteral(LETRANO_RESOURCES)) {
+    MainWindowTest() : window(testApplication(), QStringLiteral(LETRANO_RESOURCES)) {
         window.show();
     }
 
@@ -165,13 +165,3 @@ TEST_F(MainWindowTest, OptionsMenuShowsTheTicks) {
 
 } // namespace
 } // namespace letrano::app
-
-int main(int argc, char** argv) {
-    // Widget tests run without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    letrano::app::g_application = &application;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -75,12 +75,3 @@ TEST_F(NotepadViewTest, CaretBetweenCrAndLfIsDrawnAtTheEndOfItsLine) {
 
 } // namespace
 } // namespace letrano::app
-
-int main(int argc, char** argv) {
-    // Widget tests run without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,19 @@
+#include "tests/app/OffscreenApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QApplication* g_application = nullptr;
+} // namespace
+
+QApplication& letrano::app::testApplication() { return *g_application; }
+
+int main(int argc, char** argv) {
+    // Widget tests run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    g_application = &application;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
