@@ -1,6 +1,7 @@
 #include "scan/FileMaskPictureLoader.h"
 
 #include "core/Failure.h"
+#include "core/SystemErrorText.h"
 #include "scan/BmpDecoder.h"
 
 #include <cerrno>
@@ -17,34 +18,8 @@ namespace letrano::scan {
 
 namespace {
 
-struct ErrnoText {
-    int code;
-    const char* text;
-};
-
-// Worded as the Windows desktop words these errors, since users know them so.
-constexpr ErrnoText kErrnoTexts[] = {
-    {ENOENT, "Le fichier spécifié est introuvable"},
-    {ENOTDIR, "Le chemin d'accès spécifié est introuvable"},
-    {EACCES, "Accès refusé"},
-    {EPERM, "Accès refusé"},
-    {EISDIR, "Accès refusé"},
-    {EMFILE, "Le système ne peut pas ouvrir le fichier"},
-    {ENFILE, "Le système ne peut pas ouvrir le fichier"},
-};
-constexpr const char* kOtherErrorText = "Erreur d'entrée/sortie";
-
-const char* errnoText(int code) {
-    for (const ErrnoText& entry : kErrnoTexts) {
-        if (entry.code == code) {
-            return entry.text;
-        }
-    }
-    return kOtherErrorText;
-}
-
 [[noreturn]] void failOpening(const std::string& name, int code) {
-    throw Failure("Impossible d'ouvrir le fichier \"" + name + "\". " + errnoText(code));
+    throw Failure("Impossible d'ouvrir le fichier \"" + name + "\". " + systemErrorText(code));
 }
 
 struct FileCloser {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace letrano {
+
+// The cause of a failed file operation as the user reads it: in French, worded as
+// the Windows desktop words it, without a final full stop.
+const char* systemErrorText(int errorNumber);
+
+} // namespace letrano

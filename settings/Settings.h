@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace letrano::settings {
+
+// The choices kept between runs. A default-built value holds what a run without a
+// settings file uses; these initialisers are the one place where the defaults live.
+struct Settings {
+    bool coche1 = true;  // "Cache-Clavier"
+    bool coche2 = true;  // "Réinitialiser après choix"
+    bool coche3 = false; // "Activer double-clic"
+    bool coche4 = false; // "Alternance MAJ/min"
+    // The notepad's and the keyboard's font names. Nothing means the stored name was
+    // empty, so the font keeps the name it was designed with; writing nothing stores
+    // an empty name, which reads back as nothing.
+    std::optional<std::string> police = "Arial";
+    std::optional<std::string> clavier = "Courier New";
+    int taille = 12;  // the notepad font's size in points, unchecked
+    int vitesse = 10; // the speed track bar's position, not yet clamped to its range
+
+    bool operator==(const Settings&) const = default;
+};
+
+} // namespace letrano::settings
