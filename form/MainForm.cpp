@@ -1,19 +1,41 @@
 #include "form/MainForm.h"
 
+#include "notepad/FileDocumentStore.h"
+
 namespace letrano::form {
 
+// Stands for a desktop with nobody to answer: every question is cancelled.
+struct MainForm::NoDesktop final : notepad::ConfirmationBox, notepad::FileDialogs {
+    Answer ask(const std::string&) override { return Answer::Annuler; }
+    std::optional<std::string> chooseToOpen() override { return std::nullopt; }
+    std::optional<std::string> chooseToSave() override { return std::nullopt; }
+    notepad::FileDocumentStore files;
+};
+
 MainForm::MainForm(scan::MaskPictureLoader& masks)
+    : MainForm(masks, std::make_unique<NoDesktop>()) {}
+
+MainForm::MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop)
+    : MainForm(masks, *desktop, *desktop, desktop->files) {
+    m_noDesktop = std::move(desktop);
+}
+
+MainForm::MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
+                   notepad::FileDialogs& dialogs, notepad::DocumentStore& files)
     : m_timers(m_clock), m_editor(m_notepad, *this), m_speed(m_timers),
       m_scanCycle(m_keyboard, m_options, m_timers, masks),
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing),
-      m_gestures(m_keyboard, m_options, m_notepad, m_editor) {
+      m_gestures(m_keyboard, m_options, m_notepad, m_editor),
+      m_documents(m_notepad, confirm, dialogs, files) {
     m_notepad.setChangeHandler([this] { Memo1Change(); });
 }
 
+MainForm::~MainForm() = default;
+
 void MainForm::FormShow() {
-    SetDocumentTitle("Sans titre");
+    m_documents.SetDocumentTitle(notepad::Documents::kUntitled);
     m_notepad.clear();
     m_notepad.setModified(false);
     m_keyboard.caseMode = scan::CaseMode::Lower;
@@ -43,13 +65,6 @@ void MainForm::Panel2MouseMove() {
 void MainForm::FormMouseMove() {
     m_restZoneYellow = false;
     m_restZoneCaption = "Placer ici le curseur souris";
-}
-
-void MainForm::SetDocumentTitle(const std::string& path) {
-    m_documentPath = path;
-    // The caption shows the file name alone: what follows the last "\", "/" or ":".
-    const std::size_t cut = path.find_last_of("\\/:");
-    m_caption = "Letrano - " + (cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
 void MainForm::KeyButtonPress(int button) {

@@ -2,6 +2,8 @@
 
 #include "core/Clock.h"
 #include "form/Focus.h"
+#include "notepad/DocumentPorts.h"
+#include "notepad/Documents.h"
 #include "notepad/EditorHost.h"
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
@@ -18,6 +20,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace letrano::form {
@@ -26,8 +29,14 @@ namespace letrano::form {
 // as the window's event handler is and hands the work to the part that owns the
 // rule; a window draws this state and turns each of its events into one call here.
 class MainForm final : private notepad::EditorHost {
+    struct NoDesktop;
+
 public:
+    // Without a desktop: questions are answered "Annuler", dialogs cancelled.
     explicit MainForm(scan::MaskPictureLoader& masks);
+    MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
+             notepad::FileDialogs& dialogs, notepad::DocumentStore& files);
+    ~MainForm() override;
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -50,7 +59,13 @@ public:
     void Memo1Change();
     void Panel2MouseMove();
     void FormMouseMove();
-    void SetDocumentTitle(const std::string& path);
+    void ToolButton1Click() { m_documents.ToolButton1Click(); }
+    void ToolButton2Click() { m_documents.ToolButton2Click(); }
+    // Whether the window may close.
+    bool FormCloseQuery() { return m_documents.FormCloseQuery(); }
+    // "Quitter": whether the program ends. It asks as closing does, so that a
+    // modified text is never dropped without a word.
+    bool Quitter1Click() { return m_documents.FormCloseQuery(); }
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key).
@@ -72,11 +87,12 @@ public:
     // The mouse rest zone: yellow with "+" once the pointer has been over it.
     bool restZoneYellow() const { return m_restZoneYellow; }
     const std::string& restZoneCaption() const { return m_restZoneCaption; }
-    const std::string& documentPath() const { return m_documentPath; }
-    const std::string& caption() const { return m_caption; }
+    notepad::Documents& documents() { return m_documents; }
+    const std::string& caption() const { return m_documents.caption(); }
     void setFocus(Focus focus) { m_focus = focus; }
 
 private:
+    MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop);
     void focusNotepad() override { m_focus = Focus::Memo1; }
     void queueKeyPress(notepad::KeyPress key) override { m_keyPresses.push_back(key); }
 
@@ -92,11 +108,12 @@ private:
     scan::TextBrowsing m_browsing;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
+    notepad::Documents m_documents;
+    std::unique_ptr<NoDesktop> m_noDesktop;
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;
     std::string m_restZoneCaption;
-    std::string m_documentPath;
-    std::string m_caption = "Letrano";
+
     std::deque<notepad::KeyPress> m_keyPresses;
 };
 

@@ -1,0 +1,95 @@
+#include "notepad/Documents.h"
+
+#include "core/Failure.h"
+
+namespace letrano::notepad {
+
+namespace {
+
+std::string withPath(const char* before, const std::string& path, const char* after) {
+    return before + path + after;
+}
+
+} // namespace
+
+Documents::Documents(Notepad& notepad, ConfirmationBox& confirm, FileDialogs& dialogs,
+                     DocumentStore& store)
+    : m_notepad(notepad), m_confirm(confirm), m_dialogs(dialogs), m_store(store) {}
+
+void Documents::SetDocumentTitle(const std::string& name) {
+    m_path = name;
+    // The caption shows the file name alone: what follows the last "\", "/" or ":".
+    const std::size_t cut = name.find_last_of("\\/:");
+    const std::string caption =
+        "Letrano - " + (cut == std::string::npos ? name : name.substr(cut + 1));
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    if (m_onCaption)
+        m_onCaption(m_caption);
+}
+
+void Documents::LoadDocument(const std::string& path) {
+    m_notepad.setTextThroughLines(m_store.read(path));
+    SetDocumentTitle(path);
+    m_notepad.setModified(false);
+}
+
+void Documents::ConfirmSaveChanges() {
+    if (!m_notepad.modified())
+        return;
+    const auto answer =
+        m_confirm.ask(withPath("Enregistrer les modifications dans ", m_path, "?"));
+    if (answer == ConfirmationBox::Answer::Annuler)
+        throw SilentAbort();
+    // The user asked to keep the text: without the save, nothing may replace it.
+    if (answer == ConfirmationBox::Answer::Oui && !ToolButton2Click())
+        throw SilentAbort();
+}
+
+void Documents::ToolButton1Click() {
+    ConfirmSaveChanges();
+    const auto chosen = m_dialogs.chooseToOpen();
+    if (!chosen)
+        return;
+    LoadDocument(*chosen);
+}
+
+bool Documents::ToolButton2Click() {
+    if (m_path != kUntitled) {
+        if (m_notepad.modified() &&
+            !confirmed(withPath("Enregistrer les modifications dans ", m_path, "?")))
+            return false;
+        write(m_path);
+        m_notepad.setModified(false);
+        return true;
+    }
+    const auto chosen = m_dialogs.chooseToSave();
+    if (!chosen)
+        return false;
+    if (m_store.exists(*chosen) && !confirmed(withPath("", *chosen, " existe déjà. Ecraser ?")))
+        return false;
+    write(*chosen);
+    SetDocumentTitle(*chosen);
+    m_notepad.setModified(false);
+    return true;
+}
+
+bool Documents::FormCloseQuery() {
+    // A save that fails goes on to the error box: the window stays open and the user
+    // learns why, rather than seeing nothing happen.
+    try {
+        ConfirmSaveChanges();
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    return true;
+}
+
+bool Documents::confirmed(const std::string& message) {
+    return m_confirm.ask(message) == ConfirmationBox::Answer::Oui;
+}
+
+void Documents::write(const std::string& path) { m_store.write(path, m_notepad.text()); }
+
+} // namespace letrano::notepad
