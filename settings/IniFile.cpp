@@ -44,9 +44,11 @@ struct LineSpan {
 };
 
 LineSpan lineAt(std::string_view bytes, std::size_t start) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos)
-        return {start, bytes.size(), bytes.size()};
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    if (end == bytes.size())
+        return {start, end, end};
     std::size_t next = end + 1;
     if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
         ++next;

@@ -18,8 +18,13 @@ if(body MATCHES "# exit: ([0-9]+)")
     set(expected_status ${CMAKE_MATCH_1})
 endif()
 
+# Each scenario runs in a fresh folder of its own, where its documents go.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
 execute_process(
     COMMAND ${REPLAY} ${args} ${SCRIPT}
+    WORKING_DIRECTORY ${work}
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)

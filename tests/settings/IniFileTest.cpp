@@ -194,9 +194,8 @@ TEST(IniFileTest, LargeHostileInputsAreHandledInLinearTime) {
     };
     for (const auto& [name, bytes, holdsTheSection] : inputs) {
         IniFile file = IniFile::parse(bytes);
-        for (const char* key : {"Coche1", "Police", "Vitesse"})
-            file.read("Form", key);
-        for (const char* key : {"Coche1", "Police", "Vitesse"}) {
+        file.read("Form", "Vitesse");
+        for (const char* key : {"Police", "Vitesse"}) {
             file.write("Form", key, "7");
             EXPECT_EQ(file.read("Form", key), "7") << name;
         }

@@ -53,15 +53,16 @@ constexpr std::array<MenuOption, 5> kOptionItems = {{
     {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
 }};
 
-// Menu items whose commands come with documents, fonts, printing and help.
-constexpr std::array<std::string_view, 7> kLaterItems = {
-    "Quitter1", "Ouvrir1", "Enregistrer1", "Imprimer1", "Polices1", "Apropos1", "Modedemploi1",
+// Menu items whose commands come with fonts, printing and help.
+constexpr std::array<std::string_view, 4> kLaterItems = {
+    "Imprimer1", "Polices1", "Apropos1", "Modedemploi1",
 };
 
 } // namespace
 
 ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
-    : m_form(masks), m_dispatcher(m_form, *this), m_out(out) {
+    : m_out(out), m_desktop(out), m_form(masks, m_desktop, m_desktop, m_files),
+      m_dispatcher(m_form, *this) {
     m_form.notepad().setWrapper(&m_wrapper);
 }
 
@@ -85,16 +86,21 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"keyfont", &ReplayRunner::notYet},
         {"font", &ReplayRunner::notYet},
         {"size", &ReplayRunner::notYet},
-        {"close", &ReplayRunner::notYet},
-        {"answer", &ReplayRunner::notYet},
-        {"choose", &ReplayRunner::notYet},
+        {"close", &ReplayRunner::close},
+        {"answer", &ReplayRunner::answer},
+        {"choose", &ReplayRunner::choose},
         {"fontdialog", &ReplayRunner::notYet},
         {"fonts", &ReplayRunner::notYet},
     }};
     return kCommands;
 }
 
-void ReplayRunner::start() { m_dispatcher.dispatch([this] { m_form.FormShow(); }); }
+void ReplayRunner::start() {
+    m_dispatcher.dispatch([this] { m_form.FormShow(); });
+    // Start-up prints nothing; from here each new caption is a line.
+    m_form.documents().setCaptionHandler(
+        [this](const std::string& caption) { m_out << "title: " << caption << '\n'; });
+}
 
 void ReplayRunner::runLine(std::string_view line) {
     const auto words = splitScriptLine(line);
@@ -114,7 +120,7 @@ void ReplayRunner::runLine(std::string_view line) {
 int ReplayRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    while (!m_ended && std::getline(script, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -124,6 +130,10 @@ int ReplayRunner::run(std::istream& script, std::ostream& err) {
             m_out.flush();
             err << "line " << number << ": " << error.what() << '\n';
             return BadScript;
+        } catch (const ScriptNeeds& need) {
+            m_out.flush();
+            err << "line " << number << ": " << need.what() << '\n';
+            return MissingAnswer;
         }
     }
     return Completed;
@@ -185,6 +195,17 @@ void ReplayRunner::menu(Args args) {
             return;
         }
     }
+    if (!args[0].quoted && args[0].text == "Ouvrir1")
+        return event(&form::MainForm::ToolButton1Click);
+    if (!args[0].quoted && args[0].text == "Enregistrer1")
+        return event(&form::MainForm::ToolButton2Click);
+    if (!args[0].quoted && args[0].text == "Quitter1") {
+        m_dispatcher.dispatch([this] {
+            if (m_form.Quitter1Click())
+                endProgram();
+        });
+        return;
+    }
     for (const std::string_view item : kLaterItems) {
         if (!args[0].quoted && args[0].text == item)
             throw ScriptError("not supported yet");
@@ -241,6 +262,41 @@ void ReplayRunner::captions(Args args) {
 void ReplayRunner::options(Args args) {
     expectCount(args, 0, "options");
     m_out << optionsLine(m_form) << '\n';
+}
+
+void ReplayRunner::answer(Args args) {
+    using Answer = notepad::ConfirmationBox::Answer;
+    static constexpr std::array<std::pair<std::string_view, Answer>, 3> kAnswers = {{
+        {"oui", Answer::Oui}, {"non", Answer::Non}, {"annuler", Answer::Annuler}}};
+    expectCount(args, 1, "answer oui|non|annuler");
+    for (const auto& [name, value] : kAnswers) {
+        if (!args[0].quoted && args[0].text == name) {
+            m_desktop.queueAnswer(value);
+            return;
+        }
+    }
+    throw ScriptError("usage: answer oui|non|annuler");
+}
+
+void ReplayRunner::choose(Args args) {
+    expectCount(args, 1, "choose PATH|cancel");
+    if (!args[0].quoted && args[0].text == "cancel")
+        m_desktop.queueChoice(std::nullopt);
+    else
+        m_desktop.queueChoice(args[0].text);
+}
+
+void ReplayRunner::close(Args args) {
+    expectCount(args, 0, "close");
+    m_dispatcher.dispatch([this] {
+        if (m_form.FormCloseQuery())
+            endProgram();
+    });
+}
+
+void ReplayRunner::endProgram() {
+    m_out << "exit\n";
+    m_ended = true;
 }
 
 void ReplayRunner::notYet(Args) { throw ScriptError("not supported yet"); }

@@ -3,7 +3,9 @@
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "notepad/FileDocumentStore.h"
 #include "scan/MaskPictureLoader.h"
+#include "tools/replay/ReplayDesktop.h"
 #include "tools/replay/ScriptLine.h"
 
 #include <iosfwd>
@@ -16,7 +18,7 @@ namespace letrano::replay {
 // the user would see, one line each.
 class ReplayRunner final : private ErrorBox {
 public:
-    enum Exit { Completed = 0, BadScript = 2 };
+    enum Exit { Completed = 0, BadScript = 2, MissingAnswer = 3 };
 
     ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out);
 
@@ -56,12 +58,19 @@ private:
     void dump(Args args);
     void captions(Args args);
     void options(Args args);
+    void answer(Args args);
+    void choose(Args args);
+    void close(Args args);
     void notYet(Args args);
+    void endProgram();
 
+    std::ostream& m_out;
+    ReplayDesktop m_desktop;
+    notepad::FileDocumentStore m_files;
     form::MainForm m_form;
     form::EventDispatcher m_dispatcher;
     notepad::FixedWidthWrapper m_wrapper;
-    std::ostream& m_out;
+    bool m_ended = false;
 };
 
 } // namespace letrano::replay

@@ -1,0 +1,45 @@
+#include "tools/replay/ReplayDesktop.h"
+
+#include <ostream>
+
+namespace letrano::replay {
+
+namespace {
+
+const char* answerName(notepad::ConfirmationBox::Answer answer) {
+    switch (answer) {
+    case notepad::ConfirmationBox::Answer::Oui:
+        return "oui";
+    case notepad::ConfirmationBox::Answer::Non:
+        return "non";
+    case notepad::ConfirmationBox::Answer::Annuler:
+        break;
+    }
+    return "annuler";
+}
+
+} // namespace
+
+notepad::ConfirmationBox::Answer ReplayDesktop::ask(const std::string& message) {
+    if (m_answers.empty())
+        throw ScriptNeeds("a confirmation box needs an answer: " + message);
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    m_out << "confirm: " << message << " -> " << answerName(answer) << '\n';
+    return answer;
+}
+
+std::optional<std::string> ReplayDesktop::chooseToOpen() { return choose("open"); }
+
+std::optional<std::string> ReplayDesktop::chooseToSave() { return choose("save"); }
+
+std::optional<std::string> ReplayDesktop::choose(const char* kind) {
+    if (m_choices.empty())
+        throw ScriptNeeds(std::string("the ") + kind + " dialog needs a choice");
+    std::optional<std::string> chosen = std::move(m_choices.front());
+    m_choices.pop_front();
+    m_out << "dialog: " << kind << " -> " << (chosen ? *chosen : "cancel") << '\n';
+    return chosen;
+}
+
+} // namespace letrano::replay

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "notepad/DocumentPorts.h"
+
+#include <deque>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+namespace letrano::replay {
+
+// The script needed an answer it did not queue.
+class ScriptNeeds : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Confirmation boxes and file dialogs answered from the script's queues, each
+// written as the line the user would see.
+class ReplayDesktop final : public notepad::ConfirmationBox, public notepad::FileDialogs {
+public:
+    explicit ReplayDesktop(std::ostream& out) : m_out(out) {}
+
+    void queueAnswer(Answer answer) { m_answers.push_back(answer); }
+    // Nothing stands for a cancelled dialog.
+    void queueChoice(std::optional<std::string> path) { m_choices.push_back(std::move(path)); }
+
+    Answer ask(const std::string& message) override;
+    std::optional<std::string> chooseToOpen() override;
+    std::optional<std::string> chooseToSave() override;
+
+private:
+    std::optional<std::string> choose(const char* kind);
+
+    std::ostream& m_out;
+    std::deque<Answer> m_answers;
+    std::deque<std::optional<std::string>> m_choices;
+};
+
+} // namespace letrano::replay
