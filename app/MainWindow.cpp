@@ -3,6 +3,7 @@
 #include "app/Cp1252Text.h"
 #include "scan/ScanTables.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QTimer>
 
@@ -37,7 +38,9 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
 } // namespace
 
 MainWindow::MainWindow(QApplication& application, const QString& programFolder)
-    : m_application(application), m_masks(programFolder.toStdString()), m_form(m_masks),
+    : m_application(application), m_masks(programFolder.toStdString()),
+      m_desktop(this, programFolder + QStringLiteral("/Textes")),
+      m_form(m_masks, m_desktop, m_desktop, m_files),
       m_errors(this), m_dispatcher(m_form, m_errors),
       m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
     setWindowTitle(QString::fromStdString(m_form.caption()));
@@ -141,6 +144,12 @@ void MainWindow::connectEvents(QApplication& application) {
                         m_form.notepad().setSelLength(static_cast<notepad::Offset>(length));
                 });
             });
+    // A toolbar button runs the command of its menu item.
+    connect(m_toolBar, &ToolBar::buttonClicked, this, [this](int index) {
+        static constexpr std::array<std::string_view, 4> kItems = {"Ouvrir1", "Enregistrer1",
+                                                                   "Imprimer1", "Modedemploi1"};
+        chooseMenuItem(kItems[static_cast<std::size_t>(index)]);
+    });
     connect(&application, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
 }
@@ -152,9 +161,16 @@ void MainWindow::chooseMenuItem(std::string_view name) {
             return;
         }
     }
-    if (name == "Quitter1")
-        m_application.quit();
-    refresh();
+    if (name == "Ouvrir1") {
+        run([this] { m_form.ToolButton1Click(); });
+    } else if (name == "Enregistrer1") {
+        run([this] { m_form.ToolButton2Click(); });
+    } else if (name == "Quitter1") {
+        bool ends = false;
+        run([this, &ends] { ends = m_form.Quitter1Click(); });
+        if (ends)
+            m_application.quit();
+    }
 }
 
 void MainWindow::run(const std::function<void()>& handler) {
@@ -170,6 +186,15 @@ void MainWindow::showEvent(QShowEvent* event) {
     m_shown = true;
     run([this] { m_form.FormShow(); });
     m_lowerBox->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool closes = false;
+    run([this, &closes] { closes = m_form.FormCloseQuery(); });
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include "app/KeyboardPanel.h"
 #include "app/MainMenu.h"
 #include "app/NotepadView.h"
+#include "app/QtDesktop.h"
 #include "app/QtErrorBox.h"
 #include "app/RestZone.h"
 #include "app/ScanBox.h"
@@ -11,6 +12,7 @@
 #include "app/ToolBar.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "notepad/FileDocumentStore.h"
 #include "scan/FileMaskPictureLoader.h"
 
 #include <QApplication>
@@ -47,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -58,6 +61,8 @@ private:
 
     QApplication& m_application;
     scan::FileMaskPictureLoader m_masks;
+    QtDesktop m_desktop;
+    notepad::FileDocumentStore m_files;
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;

@@ -28,9 +28,9 @@ bool isLetterX(char c) {
 int readInteger(const std::optional<std::string>& value, int defaultValue) {
     if (!value)
         return defaultValue;
-    std::string text = *value;
-    if (text.size() > 2 && text[0] == '0' && isLetterX(text[1]))
-        text.replace(0, 2, "$");
+    // The platform first rewrites a leading "0x" as "$"; with "0x" a marker of its own
+    // below, that changes no result, so it is not repeated here.
+    const std::string_view text = *value;
 
     const std::size_t size = text.size();
     std::size_t i = 0;

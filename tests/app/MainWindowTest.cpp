@@ -3,7 +3,10 @@
 #include "tests/app/OffscreenApplication.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -149,6 +152,31 @@ TEST_F(MainWindowTest, StartsAsAnUntitledDocumentScanningInSmallLetters) {
     steps(2);
     ASSERT_NE(window.form().keyboard().maskPicture, nullptr);
     EXPECT_EQ(window.form().keyboard().maskPicture->width, scan::kMaskArea.width);
+}
+
+// Answers the confirmation box that is about to open with the button of that caption.
+void answerNextBox(const QString& caption, QString* message) {
+    QTimer::singleShot(0, [caption, message] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *message = box->windowTitle() + ": " + box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == caption)
+                button->click();
+        }
+    });
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedTextAsksAndAnnulerKeepsTheWindow) {
+    window.run([this] { window.form().notepad().setText("texte"); });
+    QString asked;
+    answerNextBox(QStringLiteral("Annuler"), &asked);
+    window.close();
+    EXPECT_EQ(asked, QStringLiteral("Confirmation: Enregistrer les modifications dans Sans titre?"));
+    EXPECT_TRUE(window.isVisible());
+    answerNextBox(QStringLiteral("&Non"), &asked);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, OptionsMenuShowsTheTicks) {
