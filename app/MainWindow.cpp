@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,12 +18,15 @@ namespace {
 using Handler = void (form::MainForm::*)();
 
 // Menu items whose command is one handler of the core.
-constexpr std::array<std::pair<std::string_view, Handler>, 5> kMenuHandlers = {{
+constexpr std::array<std::pair<std::string_view, Handler>, 8> kMenuHandlers = {{
     {"CacheClavier1", &form::MainForm::CacheClavier1Click},
     {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
     {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
     {"DoubleCliceffacer1", &form::MainForm::DoubleCliceffacer1Click},
     {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
+    {"Polices1", &form::MainForm::Polices1Click},
+    {"Ouvrir1", &form::MainForm::ToolButton1Click},
+    {"Enregistrer1", &form::MainForm::ToolButton2Click},
 }};
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
@@ -40,7 +44,7 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
 MainWindow::MainWindow(QApplication& application, const QString& programFolder)
     : m_application(application), m_masks(programFolder.toStdString()),
       m_desktop(this, programFolder + QStringLiteral("/Textes")),
-      m_form(m_masks, m_desktop, m_desktop, m_files),
+      m_form(m_masks, m_desktop, m_desktop, m_files, m_desktop),
       m_errors(this), m_dispatcher(m_form, m_errors),
       m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
     setWindowTitle(QString::fromStdString(m_form.caption()));
@@ -69,7 +73,6 @@ void MainWindow::buildSurface() {
     m_lowerBox->setGeometry(8, 296, 65, 21);
     m_notepad = new NotepadView(m_form.notepad(), m_surface);
     m_notepad->setGeometry(8, 328, 777, 209);
-    m_notepad->setFont(QFont(QStringLiteral("Arial"), 12));
     m_speedBar = new QSlider(Qt::Horizontal, m_surface);
     m_speedBar->setGeometry(0, 248, 161, 45);
     m_speedBar->setRange(scan::SpeedControl::kMinimum, scan::SpeedControl::kMaximum);
@@ -96,12 +99,13 @@ void MainWindow::buildSurface() {
     m_phaseLabel = makeLabel(m_surface, "Label4", 168, 304, 32, 13);
     m_phaseLabel->hide();
 
-    const QStringList families = QFontDatabase::families();
+    // The screen's fonts: "Default" and every family once, in case-blind order.
+    QStringList families = QFontDatabase::families();
+    families.append(QStringLiteral("Default"));
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
     m_keyboardFontBox->addItems(families);
     m_toolBar->fontBox()->addItems(families);
-    m_keyboardFontBox->setEditText(m_panel->font().family());
-    m_toolBar->fontBox()->setEditText(m_notepad->font().family());
-    m_toolBar->sizeBox()->setEditText(QString::number(m_notepad->font().pointSize()));
 
     setTabOrder(m_lowerBox, m_notepad);
     setTabOrder(m_notepad, m_speedBar);
@@ -150,6 +154,19 @@ void MainWindow::connectEvents(QApplication& application) {
                                                                    "Imprimer1", "Modedemploi1"};
         chooseMenuItem(kItems[static_cast<std::size_t>(index)]);
     });
+    // An edit of a font box is a change, each keystroke and each pick.
+    auto boxEdit = [this](void (form::MainForm::*h)(std::string_view)) {
+        return [this, h](const QString& text) {
+            const std::string bytes = toCp1252(text).value_or(text.toStdString());
+            run([this, h, &bytes] { (m_form.*h)(bytes); });
+        };
+    };
+    connect(m_keyboardFontBox, &QComboBox::editTextChanged, this,
+            boxEdit(&MainForm::ComboBox2Change));
+    connect(m_toolBar->fontBox(), &QComboBox::editTextChanged, this,
+            boxEdit(&MainForm::ComboBox4Change));
+    connect(m_toolBar->sizeBox(), &QComboBox::editTextChanged, this,
+            boxEdit(&MainForm::ComboBox5Change));
     connect(&application, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
 }
@@ -161,11 +178,7 @@ void MainWindow::chooseMenuItem(std::string_view name) {
             return;
         }
     }
-    if (name == "Ouvrir1") {
-        run([this] { m_form.ToolButton1Click(); });
-    } else if (name == "Enregistrer1") {
-        run([this] { m_form.ToolButton2Click(); });
-    } else if (name == "Quitter1") {
+    if (name == "Quitter1") {
         bool ends = false;
         run([this, &ends] { ends = m_form.Quitter1Click(); });
         if (ends)
@@ -203,6 +216,32 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
 }
 
+void MainWindow::drawFonts() {
+    const notepad::Fonts& fonts = m_form.fonts();
+    QFont memoFont(fromCp1252(fonts.memo().name));
+    // Any size is passed on; the view needs a positive one to draw at all.
+    memoFont.setPointSize(std::max(1, fonts.memo().size));
+    memoFont.setBold(fonts.memo().bold);
+    memoFont.setItalic(fonts.memo().italic);
+    if (m_notepad->font() != memoFont)
+        m_notepad->setFont(memoFont);
+    QFont keyFont = m_panel->font();
+    keyFont.setFamily(fromCp1252(fonts.keyboard()));
+    if (m_panel->font() != keyFont)
+        m_panel->applyFont(keyFont);
+    // The boxes show what the core holds; setting them raises no change.
+    auto show = [](QComboBox* box, const std::string& text) {
+        const QString shown = fromCp1252(text);
+        if (box->currentText() != shown) {
+            const QSignalBlocker quiet(box);
+            box->setEditText(shown);
+        }
+    };
+    show(m_keyboardFontBox, fonts.comboBox2());
+    show(m_toolBar->fontBox(), fonts.comboBox4());
+    show(m_toolBar->sizeBox(), fonts.comboBox5());
+}
+
 void MainWindow::followFocus(QWidget* now) {
     if (now == m_notepad)
         m_form.setFocus(form::Focus::Memo1);
@@ -234,6 +273,7 @@ void MainWindow::refresh() {
         const QSignalBlocker quiet(m_speedBar);
         m_speedBar->setValue(m_form.speed().position());
     }
+    drawFonts();
     if (m_form.focus() == form::Focus::Memo1 && !m_notepad->hasFocus())
         m_notepad->setFocus();
 }

@@ -57,6 +57,7 @@ private:
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
     void refresh();
+    void drawFonts();
     void followFocus(QWidget* now);
 
     QApplication& m_application;

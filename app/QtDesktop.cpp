@@ -1,6 +1,7 @@
 #include "app/QtDesktop.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,6 +47,23 @@ std::optional<std::string> QtDesktop::choose(bool saving) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+} // namespace letrano::app
+
+namespace letrano::app {
+
+std::optional<notepad::FontChoice> QtDesktop::choose(const notepad::FontChoice& start) {
+    QFont font(QString::fromStdString(start.name));
+    font.setPointSize(start.size > 0 ? start.size : 1);
+    font.setBold(start.bold);
+    font.setItalic(start.italic);
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, font, m_parent);
+    if (!accepted)
+        return std::nullopt;
+    return notepad::FontChoice{chosen.family().toStdString(), chosen.pointSize(), chosen.bold(),
+                               chosen.italic()};
 }
 
 } // namespace letrano::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notepad/DocumentPorts.h"
+#include "notepad/Fonts.h"
 
 #include <QString>
 
@@ -8,15 +9,18 @@ class QWidget;
 
 namespace letrano::app {
 
-// The confirmation box and the file dialogs of the window, as real modal boxes;
+// The confirmation box, the file dialogs and the font dialog of the window, as real modal boxes;
 // the timers go on behind them.
-class QtDesktop final : public notepad::ConfirmationBox, public notepad::FileDialogs {
+class QtDesktop final : public notepad::ConfirmationBox,
+                        public notepad::FileDialogs,
+                        public notepad::FontDialog {
 public:
     QtDesktop(QWidget* parent, QString documentsFolder);
 
     Answer ask(const std::string& message) override;
     std::optional<std::string> chooseToOpen() override;
     std::optional<std::string> chooseToSave() override;
+    std::optional<notepad::FontChoice> choose(const notepad::FontChoice& start) override;
 
 private:
     std::optional<std::string> choose(bool saving);

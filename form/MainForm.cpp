@@ -5,8 +5,13 @@
 namespace letrano::form {
 
 // Stands for a desktop with nobody to answer: every question is cancelled.
-struct MainForm::NoDesktop final : notepad::ConfirmationBox, notepad::FileDialogs {
+struct MainForm::NoDesktop final : notepad::ConfirmationBox,
+                                   notepad::FileDialogs,
+                                   notepad::FontDialog {
     Answer ask(const std::string&) override { return Answer::Annuler; }
+    std::optional<notepad::FontChoice> choose(const notepad::FontChoice&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> chooseToOpen() override { return std::nullopt; }
     std::optional<std::string> chooseToSave() override { return std::nullopt; }
     notepad::FileDocumentStore files;
@@ -16,19 +21,20 @@ MainForm::MainForm(scan::MaskPictureLoader& masks)
     : MainForm(masks, std::make_unique<NoDesktop>()) {}
 
 MainForm::MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop)
-    : MainForm(masks, *desktop, *desktop, desktop->files) {
+    : MainForm(masks, *desktop, *desktop, desktop->files, *desktop) {
     m_noDesktop = std::move(desktop);
 }
 
 MainForm::MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
-                   notepad::FileDialogs& dialogs, notepad::DocumentStore& files)
+                   notepad::FileDialogs& dialogs, notepad::DocumentStore& files,
+                   notepad::FontDialog& fontDialog)
     : m_timers(m_clock), m_editor(m_notepad, *this), m_speed(m_timers),
       m_scanCycle(m_keyboard, m_options, m_timers, masks),
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor),
-      m_documents(m_notepad, confirm, dialogs, files) {
+      m_documents(m_notepad, confirm, dialogs, files), m_fonts(fontDialog) {
     m_notepad.setChangeHandler([this] { Memo1Change(); });
 }
 
@@ -38,6 +44,7 @@ void MainForm::FormShow() {
     m_documents.SetDocumentTitle(notepad::Documents::kUntitled);
     m_notepad.clear();
     m_notepad.setModified(false);
+    m_fonts.showBoxes();
     m_keyboard.caseMode = scan::CaseMode::Lower;
     m_timers.timer4.setEnabled(false);
     m_editor.setInsertMode(false);
@@ -53,6 +60,11 @@ void MainForm::ComboBox1Change(int index) {
         return;
     m_keyboard.position = index;
     FormClick();
+}
+
+void MainForm::ComboBox2Change(std::string_view text) {
+    m_fonts.ComboBox2Change(text);
+    m_keyboard.fuchsiaKey = 0;
 }
 
 void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty()); }

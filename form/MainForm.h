@@ -5,6 +5,7 @@
 #include "notepad/DocumentPorts.h"
 #include "notepad/Documents.h"
 #include "notepad/EditorHost.h"
+#include "notepad/Fonts.h"
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
 #include "scan/CaseAlternation.h"
@@ -35,7 +36,8 @@ public:
     // Without a desktop: questions are answered "Annuler", dialogs cancelled.
     explicit MainForm(scan::MaskPictureLoader& masks);
     MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
-             notepad::FileDialogs& dialogs, notepad::DocumentStore& files);
+             notepad::FileDialogs& dialogs, notepad::DocumentStore& files,
+             notepad::FontDialog& fontDialog);
     ~MainForm() override;
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -59,6 +61,11 @@ public:
     void Memo1Change();
     void Panel2MouseMove();
     void FormMouseMove();
+    // The keys take the panel's font again, in its navy, until the next scan step.
+    void ComboBox2Change(std::string_view text);
+    void ComboBox4Change(std::string_view text) { m_fonts.ComboBox4Change(text); }
+    void ComboBox5Change(std::string_view text) { m_fonts.ComboBox5Change(text); }
+    void Polices1Click() { m_fonts.Polices1Click(); }
     void ToolButton1Click() { m_documents.ToolButton1Click(); }
     void ToolButton2Click() { m_documents.ToolButton2Click(); }
     // Whether the window may close.
@@ -88,6 +95,8 @@ public:
     bool restZoneYellow() const { return m_restZoneYellow; }
     const std::string& restZoneCaption() const { return m_restZoneCaption; }
     notepad::Documents& documents() { return m_documents; }
+    notepad::Fonts& fonts() { return m_fonts; }
+    const notepad::Fonts& fonts() const { return m_fonts; }
     const std::string& caption() const { return m_documents.caption(); }
     void setFocus(Focus focus) { m_focus = focus; }
 
@@ -109,6 +118,7 @@ private:
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     notepad::Documents m_documents;
+    notepad::Fonts m_fonts;
     std::unique_ptr<NoDesktop> m_noDesktop;
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;

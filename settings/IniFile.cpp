@@ -76,7 +76,8 @@ LineMeaning meaningOf(std::string_view line) {
     const std::size_t equals = body.find('=');
     if (equals == std::string_view::npos)
         return {};
-    return {LineKind::Entry, trimBlanks(body.substr(0, equals)), trimBlanks(body.substr(equals + 1))};
+    return {LineKind::Entry, trimBlanks(body.substr(0, equals)),
+            trimBlanks(body.substr(equals + 1))};
 }
 
 bool holdsLineBreak(std::string_view text) {

@@ -23,8 +23,8 @@ namespace {
 constexpr std::string_view kSection = "Form";
 
 // A key's kind is the type of the member it fills: flag, text or integer.
-using Member = std::variant<bool Settings::*, std::optional<std::string> Settings::*,
-                            int Settings::*>;
+using Member =
+    std::variant<bool Settings::*, std::optional<std::string> Settings::*, int Settings::*>;
 
 struct Field {
     std::string_view key;
@@ -43,10 +43,7 @@ const std::array<Field, 8> kFields = {{
     {"Vitesse", &Settings::vitesse},
 }};
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 
 enum class Load { Loaded, Missing, Failed };
 
@@ -115,8 +112,8 @@ void syncFolderOf(const std::string& path) {
 int createTemporaryBeside(const std::string& target, std::string& temporary) {
     // A name left by an earlier run that was cut short is skipped, not reused.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
-                    ".tmp";
+        temporary =
+            target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -1,5 +1,5 @@
-#include "core/Failure.h"
 #include "settings/SettingsFile.h"
+#include "core/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,8 +81,8 @@ TEST_F(SettingsFileTest, NothingToReadGivesEveryDefault) {
     store(m_folder / "empty.INI", "");
     store(m_folder / "other.INI", "[Other]\r\nCoche1=0\r\nTaille=30\r\n");
     store(m_folder / "early.INI", "Coche1=0\r\n[Form]\r\n");
-    for (const char* name :
-         {"absent.INI", "folder.INI", "no-folder/Letrano.INI", "empty.INI", "other.INI", "early.INI"})
+    for (const char* name : {"absent.INI", "folder.INI", "no-folder/Letrano.INI", "empty.INI",
+                             "other.INI", "early.INI"})
         EXPECT_EQ(readSettings(pathIn(name)), Settings{}) << name;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/replay/ReplayDesktop.h"
 
+#include "tools/replay/StateLines.h"
+
 #include <ostream>
 
 namespace letrano::replay {
@@ -27,6 +29,21 @@ notepad::ConfirmationBox::Answer ReplayDesktop::ask(const std::string& message) 
     m_answers.pop_front();
     m_out << "confirm: " << message << " -> " << answerName(answer) << '\n';
     return answer;
+}
+
+std::optional<notepad::FontChoice> ReplayDesktop::choose(const notepad::FontChoice&) {
+    if (m_fonts.empty())
+        throw ScriptNeeds("the font dialog needs a choice");
+    std::optional<notepad::FontChoice> chosen = std::move(m_fonts.front());
+    m_fonts.pop_front();
+    m_out << "dialog: font -> ";
+    if (!chosen)
+        m_out << "cancel";
+    else
+        m_out << quotedText(chosen->name) << ' ' << chosen->size << (chosen->bold ? " bold" : "")
+              << (chosen->italic ? " italic" : "");
+    m_out << '\n';
+    return chosen;
 }
 
 std::optional<std::string> ReplayDesktop::chooseToOpen() { return choose("open"); }

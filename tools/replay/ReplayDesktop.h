@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notepad/DocumentPorts.h"
+#include "notepad/Fonts.h"
 
 #include <deque>
 #include <iosfwd>
@@ -17,7 +18,9 @@ public:
 
 // Confirmation boxes and file dialogs answered from the script's queues, each
 // written as the line the user would see.
-class ReplayDesktop final : public notepad::ConfirmationBox, public notepad::FileDialogs {
+class ReplayDesktop final : public notepad::ConfirmationBox,
+                            public notepad::FileDialogs,
+                            public notepad::FontDialog {
 public:
     explicit ReplayDesktop(std::ostream& out) : m_out(out) {}
 
@@ -25,7 +28,10 @@ public:
     // Nothing stands for a cancelled dialog.
     void queueChoice(std::optional<std::string> path) { m_choices.push_back(std::move(path)); }
 
+    void queueFont(std::optional<notepad::FontChoice> font) { m_fonts.push_back(std::move(font)); }
+
     Answer ask(const std::string& message) override;
+    std::optional<notepad::FontChoice> choose(const notepad::FontChoice& start) override;
     std::optional<std::string> chooseToOpen() override;
     std::optional<std::string> chooseToSave() override;
 
@@ -35,6 +41,7 @@ private:
     std::ostream& m_out;
     std::deque<Answer> m_answers;
     std::deque<std::optional<std::string>> m_choices;
+    std::deque<std::optional<notepad::FontChoice>> m_fonts;
 };
 
 } // namespace letrano::replay

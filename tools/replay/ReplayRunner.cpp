@@ -39,13 +39,16 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 
-struct MenuOption {
+struct MenuHandler {
     std::string_view name;
     void (form::MainForm::*handler)();
 };
 
-// The menu items of the Options menu that the driver can choose.
-constexpr std::array<MenuOption, 5> kOptionItems = {{
+// Menu items that run one handler.
+constexpr std::array<MenuHandler, 8> kMenuHandlers = {{
+    {"Ouvrir1", &form::MainForm::ToolButton1Click},
+    {"Enregistrer1", &form::MainForm::ToolButton2Click},
+    {"Polices1", &form::MainForm::Polices1Click},
     {"CacheClavier1", &form::MainForm::CacheClavier1Click},
     {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
     {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
@@ -53,15 +56,15 @@ constexpr std::array<MenuOption, 5> kOptionItems = {{
     {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
 }};
 
-// Menu items whose commands come with fonts, printing and help.
-constexpr std::array<std::string_view, 4> kLaterItems = {
-    "Imprimer1", "Polices1", "Apropos1", "Modedemploi1",
+// Menu items whose commands come with printing and help.
+constexpr std::array<std::string_view, 3> kLaterItems = {
+    "Imprimer1", "Apropos1", "Modedemploi1",
 };
 
 } // namespace
 
 ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
-    : m_out(out), m_desktop(out), m_form(masks, m_desktop, m_desktop, m_files),
+    : m_out(out), m_desktop(out), m_form(masks, m_desktop, m_desktop, m_files, m_desktop),
       m_dispatcher(m_form, *this) {
     m_form.notepad().setWrapper(&m_wrapper);
 }
@@ -83,14 +86,14 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"dump", &ReplayRunner::dump},
         {"captions", &ReplayRunner::captions},
         {"options", &ReplayRunner::options},
-        {"keyfont", &ReplayRunner::notYet},
-        {"font", &ReplayRunner::notYet},
-        {"size", &ReplayRunner::notYet},
+        {"keyfont", &ReplayRunner::keyfont},
+        {"font", &ReplayRunner::font},
+        {"size", &ReplayRunner::size},
         {"close", &ReplayRunner::close},
         {"answer", &ReplayRunner::answer},
         {"choose", &ReplayRunner::choose},
-        {"fontdialog", &ReplayRunner::notYet},
-        {"fonts", &ReplayRunner::notYet},
+        {"fontdialog", &ReplayRunner::fontdialog},
+        {"fonts", &ReplayRunner::fonts},
     }};
     return kCommands;
 }
@@ -189,16 +192,12 @@ void ReplayRunner::press(Args args) {
 
 void ReplayRunner::menu(Args args) {
     expectCount(args, 1, "menu NAME");
-    for (const MenuOption& item : kOptionItems) {
+    for (const MenuHandler& item : kMenuHandlers) {
         if (!args[0].quoted && args[0].text == item.name) {
             event(item.handler);
             return;
         }
     }
-    if (!args[0].quoted && args[0].text == "Ouvrir1")
-        return event(&form::MainForm::ToolButton1Click);
-    if (!args[0].quoted && args[0].text == "Enregistrer1")
-        return event(&form::MainForm::ToolButton2Click);
     if (!args[0].quoted && args[0].text == "Quitter1") {
         m_dispatcher.dispatch([this] {
             if (m_form.Quitter1Click())
@@ -262,6 +261,46 @@ void ReplayRunner::captions(Args args) {
 void ReplayRunner::options(Args args) {
     expectCount(args, 0, "options");
     m_out << optionsLine(m_form) << '\n';
+}
+
+void ReplayRunner::fonts(Args args) {
+    expectCount(args, 0, "fonts");
+    m_out << fontsLine(m_form) << '\n';
+}
+
+void ReplayRunner::boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),
+                           std::string_view usage) {
+    const std::string& value = replay::text(args, usage);
+    m_dispatcher.dispatch([this, handler, &value] { (m_form.*handler)(value); });
+}
+
+void ReplayRunner::keyfont(Args args) {
+    boxEdit(args, &form::MainForm::ComboBox2Change, "keyfont TEXT");
+}
+
+void ReplayRunner::font(Args args) { boxEdit(args, &form::MainForm::ComboBox4Change, "font TEXT"); }
+
+void ReplayRunner::size(Args args) { boxEdit(args, &form::MainForm::ComboBox5Change, "size TEXT"); }
+
+void ReplayRunner::fontdialog(Args args) {
+    if (args.size() == 1 && !args[0].quoted && args[0].text == "cancel") {
+        m_desktop.queueFont(std::nullopt);
+        return;
+    }
+    if (args.size() < 2 || args.size() > 4)
+        throw ScriptError("usage: fontdialog NAME SIZE [bold] [italic] | fontdialog cancel");
+    notepad::FontChoice choice;
+    choice.name = args[0].text;
+    choice.size = static_cast<int>(integer(args[1], kIntMin, kIntMax));
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (!args[i].quoted && args[i].text == "bold" && !choice.bold)
+            choice.bold = true;
+        else if (!args[i].quoted && args[i].text == "italic" && !choice.italic)
+            choice.italic = true;
+        else
+            throw ScriptError("usage: fontdialog NAME SIZE [bold] [italic] | fontdialog cancel");
+    }
+    m_desktop.queueFont(choice);
 }
 
 void ReplayRunner::answer(Args args) {

@@ -58,6 +58,13 @@ private:
     void dump(Args args);
     void captions(Args args);
     void options(Args args);
+    void fonts(Args args);
+    void boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),
+                 std::string_view usage);
+    void keyfont(Args args);
+    void font(Args args);
+    void size(Args args);
+    void fontdialog(Args args);
     void answer(Args args);
     void choose(Args args);
     void close(Args args);

@@ -102,3 +102,20 @@ std::string optionsLine(const form::MainForm& form) {
 }
 
 } // namespace letrano::replay
+
+namespace letrano::replay {
+
+std::string fontsLine(const form::MainForm& form) {
+    const notepad::Fonts& fonts = form.fonts();
+    std::string line = "fonts";
+    line += " memo=" + quotedText(fonts.memo().name) + " " + std::to_string(fonts.memo().size);
+    line += " keyboard=" + quotedText(fonts.keyboard());
+    line += " dialog=" + quotedText(fonts.dialogFont().name) + " " +
+            std::to_string(fonts.dialogFont().size);
+    line += " ComboBox2=" + quotedText(fonts.comboBox2());
+    line += " ComboBox4=" + quotedText(fonts.comboBox4());
+    line += " ComboBox5=" + quotedText(fonts.comboBox5());
+    return line;
+}
+
+} // namespace letrano::replay

@@ -15,5 +15,6 @@ std::string quotedText(std::string_view bytes);
 std::string dumpLine(form::MainForm& form);
 std::string captionsLine(const form::MainForm& form);
 std::string optionsLine(const form::MainForm& form);
+std::string fontsLine(const form::MainForm& form);
 
 } // namespace letrano::replay

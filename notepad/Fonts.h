@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace letrano::notepad {
+
+// A font as the program keeps it: the name, the size in points and the style the
+// font dialog may choose.
+struct FontChoice {
+    std::string name;
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
+// The font dialog, starting from a font: the user's choice, or nothing when cancelled.
+class FontDialog {
+public:
+    virtual ~FontDialog() = default;
+    virtual std::optional<FontChoice> choose(const FontChoice& start) = 0;
+};
+
+// The keyboard font, the notepad font, the font dialog's font and the three boxes
+// that name them.
+class Fonts {
+public:
+    static constexpr std::size_t kNameLimit = 31;
+
+    explicit Fonts(FontDialog& dialog) : m_dialog(dialog) {}
+
+    const FontChoice& memo() const { return m_memo; }
+    const std::string& keyboard() const { return m_keyboard; }
+    const FontChoice& dialogFont() const { return m_dialogFont; }
+    const std::string& comboBox2() const { return m_comboBox2; }
+    const std::string& comboBox4() const { return m_comboBox4; }
+    const std::string& comboBox5() const { return m_comboBox5; }
+
+    // A longer name keeps its first 31 characters; an empty one changes nothing.
+    void setMemoName(std::string_view name) { applyName(m_memo.name, name); }
+    void setKeyboardName(std::string_view name) { applyName(m_keyboard, name); }
+    void setMemoSize(int points) { m_memo.size = points; }
+
+    // The boxes are filled when the window is first shown.
+    void showBoxes();
+
+    void ComboBox2Change(std::string_view text);
+    void ComboBox4Change(std::string_view text);
+    void ComboBox5Change(std::string_view text);
+    void Polices1Click();
+
+private:
+    static void applyName(std::string& target, std::string_view name);
+
+    FontDialog& m_dialog;
+    FontChoice m_memo{"MS Sans Serif", 12};
+    std::string m_keyboard = "Courier New";
+    FontChoice m_dialogFont{"MS Sans Serif", 8};
+    std::string m_comboBox2;
+    std::string m_comboBox4 = "Polices";
+    std::string m_comboBox5 = "Taille";
+};
+
+// The size box's text as an integer, as the desktop converts it: leading blanks, a
+// sign, decimal digits or a hexadecimal "$", "x" or "0x" number; nothing else.
+std::optional<int> integerFromText(std::string_view text);
+
+} // namespace letrano::notepad
