@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "scan/ScanTables.h"
+#include "settings/SettingsFile.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -47,6 +48,11 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder)
       m_form(m_masks, m_desktop, m_desktop, m_files, m_desktop),
       m_errors(this), m_dispatcher(m_form, m_errors),
       m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
+    // The settings file lies beside the program, named after it.
+    const std::string settingsPath =
+        settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+    m_dispatcher.dispatch(
+        [&] { m_form.FormCreate(settings::readSettings(settingsPath), settingsPath); });
     setWindowTitle(QString::fromStdString(m_form.caption()));
     m_menu = new MainMenu(this, [this](std::string_view name) { chooseMenuItem(name); });
     setMenuBar(m_menu);
@@ -203,7 +209,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool closes = false;
-    run([this, &closes] { closes = m_form.FormCloseQuery(); });
+    run([this, &closes] {
+        if (!m_form.FormCloseQuery())
+            return;
+        m_form.FormClose();
+        closes = true;
+    });
     if (closes)
         event->accept();
     else

@@ -1,6 +1,7 @@
 #include "form/MainForm.h"
 
 #include "notepad/FileDocumentStore.h"
+#include "settings/SettingsFile.h"
 
 namespace letrano::form {
 
@@ -39,6 +40,41 @@ MainForm::MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& con
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::FormCreate(const settings::Settings& stored,
+                          std::optional<std::string> settingsPath) {
+    m_settingsPath = std::move(settingsPath);
+    // Only the ticks change: the mask stays shown and "Double-Clic = effacer" stays
+    // as designed whatever they say.
+    m_options.cacheClavier = stored.coche1;
+    m_options.reinitialiser = stored.coche2;
+    m_options.activerDoubleClic = stored.coche3;
+    m_options.alternance = stored.coche4;
+    if (stored.police)
+        m_fonts.setMemoName(*stored.police);
+    if (stored.clavier)
+        m_fonts.setKeyboardName(*stored.clavier);
+    m_fonts.setMemoSize(stored.taille);
+    m_speed.setPosition(stored.vitesse);
+}
+
+settings::Settings MainForm::currentSettings() const {
+    settings::Settings values;
+    values.coche1 = m_options.cacheClavier;
+    values.coche2 = m_options.reinitialiser;
+    values.coche3 = m_options.activerDoubleClic;
+    values.coche4 = m_options.alternance;
+    values.police = m_fonts.memo().name;
+    values.clavier = m_fonts.keyboard();
+    values.taille = m_fonts.memo().size;
+    values.vitesse = m_speed.position();
+    return values;
+}
+
+void MainForm::FormClose() {
+    if (m_settingsPath)
+        settings::writeSettings(*m_settingsPath, currentSettings());
+}
 
 void MainForm::FormShow() {
     m_documents.SetDocumentTitle(notepad::Documents::kUntitled);

@@ -18,10 +18,12 @@
 #include "scan/SpeedControl.h"
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
+#include "settings/Settings.h"
 
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace letrano::form {
@@ -42,7 +44,13 @@ public:
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
+    // Applies the stored settings at the window's creation; `settingsPath` is where
+    // the close writes them, none for a run that keeps nothing.
+    void FormCreate(const settings::Settings& stored, std::optional<std::string> settingsPath);
     void FormShow();
+    // Writes the settings file; a failure keeps the window open.
+    void FormClose();
+    settings::Settings currentSettings() const;
     void FormClick();
     void FormDblClick();
     // The user picks another entry in the lower-case scan box itself.
@@ -120,6 +128,7 @@ private:
     notepad::Documents m_documents;
     notepad::Fonts m_fonts;
     std::unique_ptr<NoDesktop> m_noDesktop;
+    std::optional<std::string> m_settingsPath;
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;
     std::string m_restZoneCaption;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,58 @@ TEST(ReplayRunnerTest, StatusAndMessages) {
         EXPECT_EQ(out.str(), c.out) << c.name;
         EXPECT_EQ(err.str(), c.err) << c.name;
     }
+}
+
+} // namespace
+} // namespace letrano::replay
+
+namespace letrano::replay {
+namespace {
+
+std::string runScript(const std::string& script, const std::optional<std::string>& settings) {
+    AlwaysLoadedMasks masks;
+    std::ostringstream out, err;
+    ReplayRunner runner(masks, out);
+    runner.start(settings);
+    std::istringstream in(script);
+    runner.run(in, err);
+    return out.str() + err.str();
+}
+
+TEST(ReplayRunnerTest, FirstRunWritesTheNineLinesAndTheNextStartReadsThemBack) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("letrano-replay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "Letrano.INI").string();
+
+    EXPECT_EQ(runScript("close\n", path), "exit\n");
+    std::ifstream file(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(written, "[Form]\r\nCoche1=1\r\nCoche2=1\r\nCoche3=0\r\nCoche4=0\r\n"
+                       "Police=Arial\r\nClavier=Courier New\r\nTaille=12\r\nVitesse=10\r\n");
+
+    // Changed choices come back at the next start; "Quitter" keeps none of them.
+    EXPECT_EQ(runScript("menu Activerdoubleclic1\nspeed 14\nsize \"16\"\nclose\n", path),
+              "exit\n");
+    EXPECT_EQ(runScript("options\nfonts\ndump\nmenu AlternanceMAJmin1\nmenu Quitter1\n", path),
+              "options CacheClavier1=on Rinitialiseraprschoix1=on Activerdoubleclic1=on "
+              "DoubleCliceffacer1=on/disabled AlternanceMAJmin1=off mask=shown\n"
+              "fonts memo=\"Arial\" 16 keyboard=\"Courier New\" dialog=\"Arial\" 16 "
+              "ComboBox2=\"Courier New\" ComboBox4=\"Arial\" ComboBox5=\"16\"\n"
+              "pos=-1 phase=Label4 row=0 case=lower down=none fuchsia=none insert=0 circ=0 "
+              "diaer=0 t1=on/714 t2=on/357 t3=on/257 t4=off/1500 speed=14 bls=0 bli=0 "
+              "scrolls=0 caret=0 sel=0 focus=ComboBox1 modified=0 text=\"\"\n"
+              "exit\n");
+    EXPECT_NE(runScript("options\n", path).find("AlternanceMAJmin1=off"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReplayRunnerTest, SettingsWriteFailureKeepsTheWindowOpen) {
+    const std::string path = "/nonexistent-letrano-folder/Letrano.INI";
+    const std::string out = runScript("close\ndump\n", path);
+    const std::string expected =
+        "error: Impossible d'écrire dans " + path + ".\npos=-1 phase=Label4 row=0 ";
+    EXPECT_EQ(out.substr(0, expected.size()), expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/replay/ReplayRunner.h"
 
+#include "settings/SettingsFile.h"
 #include "tools/replay/StateLines.h"
 
 #include <array>
@@ -98,7 +99,12 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
     return kCommands;
 }
 
-void ReplayRunner::start() {
+void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
+    m_dispatcher.dispatch([this, &settingsPath] {
+        m_form.FormCreate(settingsPath ? settings::readSettings(*settingsPath)
+                                       : settings::Settings{},
+                          settingsPath);
+    });
     m_dispatcher.dispatch([this] { m_form.FormShow(); });
     // Start-up prints nothing; from here each new caption is a line.
     m_form.documents().setCaptionHandler(
@@ -328,8 +334,10 @@ void ReplayRunner::choose(Args args) {
 void ReplayRunner::close(Args args) {
     expectCount(args, 0, "close");
     m_dispatcher.dispatch([this] {
-        if (m_form.FormCloseQuery())
-            endProgram();
+        if (!m_form.FormCloseQuery())
+            return;
+        m_form.FormClose();
+        endProgram();
     });
 }
 

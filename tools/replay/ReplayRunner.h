@@ -9,6 +9,8 @@
 #include "tools/replay/ScriptLine.h"
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -22,8 +24,9 @@ public:
 
     ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out);
 
-    // Starts the program as a real start does; prints nothing.
-    void start();
+    // Starts the program as a real start does, with the settings file when one is
+    // given (read now, written at close); prints nothing.
+    void start(const std::optional<std::string>& settingsPath = std::nullopt);
     // Runs one script line; throws ScriptError when it cannot.
     void runLine(std::string_view line);
     // Runs a whole script; errors go to `err` as "line N: ...".

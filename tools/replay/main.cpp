@@ -23,15 +23,14 @@ int usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
     std::optional<std::string> masksFolder;
+    std::optional<std::string> settingsPath;
     std::optional<std::string> scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--masks" || arg == "--settings") {
             if (i + 1 >= argc)
                 return usage(std::string(arg) + " needs a value");
-            if (arg == "--settings")
-                return usage("--settings: not supported yet");
-            masksFolder = argv[++i];
+            (arg == "--settings" ? settingsPath : masksFolder) = argv[++i];
         } else if (!scriptPath && (arg == "-" || !arg.starts_with("--"))) {
             scriptPath = std::string(arg);
         } else {
@@ -55,7 +54,7 @@ int main(int argc, char** argv) {
     }
 
     letrano::replay::ReplayRunner runner(*masks, std::cout);
-    runner.start();
+    runner.start(settingsPath);
     const int status = runner.run(*script, std::cerr);
     std::cout.flush();
     return status;
