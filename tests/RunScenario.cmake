@@ -4,6 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 #   X.replay   the script; a line "# replay-args: ..." gives the driver's options
 #              (@MASKS@ stands for the test mask folder), "# exit: N" the status.
 #   X.out      the expected standard output (@MASKS@ as in the options).
+# Each runs in a fresh folder holding a copy of files/.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(READ ${SCRIPT} body)
@@ -22,6 +23,10 @@ endif()
 set(work ${CMAKE_CURRENT_BINARY_DIR}/scenario-work/${name})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
+# The documents that scenarios open stand ready in their folder.
+if(EXISTS ${dir}/files)
+    file(COPY ${dir}/files/ DESTINATION ${work})
+endif()
 execute_process(
     COMMAND ${REPLAY} ${args} ${SCRIPT}
     WORKING_DIRECTORY ${work}
