@@ -1,0 +1,68 @@
+#include "core/Failure.h"
+#include "notepad/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace letrano::notepad {
+namespace {
+
+// The size box converts as the desktop does: decimal or hexadecimal, a sign,
+// leading blanks, 32 bits; nothing else.
+TEST(FontsTest, SizeTextConversion) {
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+        {"14", 14},          {"  7", 7},         {"-3", -3},         {"+5", 5},
+        {"$10", 16},         {"0x1F", 31},       {"x10", 16},        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},              {"2147483648", std::nullopt},
+        {"", std::nullopt},  {" ", std::nullopt}, {"12.5", std::nullopt},
+        {"1x", std::nullopt}, {"14 ", std::nullopt}, {"$", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(integerFromText(text), value) << "\"" << text << "\"";
+}
+
+class NoDialog : public FontDialog {
+public:
+    std::optional<FontChoice> choose(const FontChoice& start) override {
+        started = start;
+        return next;
+    }
+    FontChoice started;
+    std::optional<FontChoice> next;
+};
+
+TEST(FontsTest, NamesKeepTheirFirst31CharactersAndAnEmptyNameChangesNothing) {
+    NoDialog dialog;
+    Fonts fonts(dialog);
+    fonts.ComboBox4Change(std::string(40, 'n'));
+    EXPECT_EQ(fonts.memo().name, std::string(31, 'n'));
+    EXPECT_EQ(fonts.dialogFont().name, std::string(31, 'n'));
+    EXPECT_EQ(fonts.comboBox4(), std::string(40, 'n'));
+    fonts.ComboBox4Change("");
+    EXPECT_EQ(fonts.memo().name, std::string(31, 'n'));
+    fonts.ComboBox2Change("");
+    EXPECT_EQ(fonts.keyboard(), "Courier New");
+}
+
+TEST(FontsTest, DialogStartsFromTheDialogFontAndItsChoiceFillsTheBoxes) {
+    NoDialog dialog;
+    Fonts fonts(dialog);
+    fonts.setMemoName("Arial");
+    fonts.showBoxes();
+    fonts.ComboBox4Change("Verdana");
+    fonts.ComboBox5Change("20");
+    dialog.next = FontChoice{"Georgia", 9, true, false};
+    fonts.Polices1Click();
+    EXPECT_EQ(dialog.started, (FontChoice{"Verdana", 20}));
+    EXPECT_EQ(fonts.memo(), (FontChoice{"Georgia", 9, true, false}));
+    EXPECT_EQ(fonts.comboBox4(), "Georgia");
+    EXPECT_EQ(fonts.comboBox5(), "9");
+    EXPECT_THROW(fonts.ComboBox5Change("neuf"), Failure);
+    EXPECT_EQ(fonts.memo().size, 9);
+}
+
+} // namespace
+} // namespace letrano::notepad
