@@ -19,7 +19,7 @@ namespace {
 using Handler = void (form::MainForm::*)();
 
 // Menu items whose command is one handler of the core.
-constexpr std::array<std::pair<std::string_view, Handler>, 8> kMenuHandlers = {{
+constexpr std::array<std::pair<std::string_view, Handler>, 11> kMenuHandlers = {{
     {"CacheClavier1", &form::MainForm::CacheClavier1Click},
     {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
     {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
@@ -28,6 +28,9 @@ constexpr std::array<std::pair<std::string_view, Handler>, 8> kMenuHandlers = {{
     {"Polices1", &form::MainForm::Polices1Click},
     {"Ouvrir1", &form::MainForm::ToolButton1Click},
     {"Enregistrer1", &form::MainForm::ToolButton2Click},
+    {"Imprimer1", &form::MainForm::ToolButton3Click},
+    {"Modedemploi1", &form::MainForm::ToolButton5Click},
+    {"Apropos1", &form::MainForm::Apropos1Click},
 }};
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
@@ -45,7 +48,9 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
 MainWindow::MainWindow(QApplication& application, const QString& programFolder)
     : m_application(application), m_masks(programFolder.toStdString()),
       m_desktop(this, programFolder + QStringLiteral("/Textes")),
-      m_form(m_masks, m_desktop, m_desktop, m_files, m_desktop),
+      m_shell(programFolder), m_about(this),
+      m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
+                           m_about}),
       m_errors(this), m_dispatcher(m_form, m_errors),
       m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
     // The settings file lies beside the program, named after it.

@@ -5,7 +5,10 @@
 #include "app/MainMenu.h"
 #include "app/NotepadView.h"
 #include "app/QtDesktop.h"
+#include "app/AboutDialog.h"
 #include "app/QtErrorBox.h"
+#include "app/QtPrinter.h"
+#include "app/QtShell.h"
 #include "app/RestZone.h"
 #include "app/ScanBox.h"
 #include "app/TimerDriver.h"
@@ -42,6 +45,7 @@ public:
     ScanBox* upperBox() const { return m_upperBox; }
     QSlider* speedBar() const { return m_speedBar; }
     MainMenu* mainMenu() const { return m_menu; }
+    AboutDialog& aboutBox() { return m_about; }
     TimerDriver& timers() { return m_timers; }
 
     // Runs one window event on the core, then draws the result.
@@ -64,6 +68,9 @@ private:
     scan::FileMaskPictureLoader m_masks;
     QtDesktop m_desktop;
     notepad::FileDocumentStore m_files;
+    QtPrinter m_printer;
+    QtShell m_shell;
+    AboutDialog m_about;
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;

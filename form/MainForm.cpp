@@ -1,6 +1,8 @@
 #include "form/MainForm.h"
 
+#include "core/Failure.h"
 #include "notepad/FileDocumentStore.h"
+#include "notepad/Printing.h"
 #include "settings/SettingsFile.h"
 
 namespace letrano::form {
@@ -8,8 +10,22 @@ namespace letrano::form {
 // Stands for a desktop with nobody to answer: every question is cancelled.
 struct MainForm::NoDesktop final : notepad::ConfirmationBox,
                                    notepad::FileDialogs,
-                                   notepad::FontDialog {
+                                   notepad::FontDialog,
+                                   notepad::Printer,
+                                   Shell,
+                                   AboutBox {
     Answer ask(const std::string&) override { return Answer::Annuler; }
+    Orientation orientation() override {
+        throw Failure("Aucune imprimante par défaut sélectionnée");
+    }
+    void setOrientation(Orientation) override {}
+    void beginDoc() override {}
+    void setFont(int, const std::string&) override {}
+    void textOut(int, int, std::string_view) override {}
+    void endDoc() override {}
+    void abort() override {}
+    void openDocument(const std::string&) override {}
+    void showModal() override {}
     std::optional<notepad::FontChoice> choose(const notepad::FontChoice&) override {
         return std::nullopt;
     }
@@ -22,20 +38,21 @@ MainForm::MainForm(scan::MaskPictureLoader& masks)
     : MainForm(masks, std::make_unique<NoDesktop>()) {}
 
 MainForm::MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop)
-    : MainForm(masks, *desktop, *desktop, desktop->files, *desktop) {
+    : MainForm(Desktop{masks, *desktop, *desktop, desktop->files, *desktop, *desktop, *desktop,
+                       *desktop}) {
     m_noDesktop = std::move(desktop);
 }
 
-MainForm::MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
-                   notepad::FileDialogs& dialogs, notepad::DocumentStore& files,
-                   notepad::FontDialog& fontDialog)
+MainForm::MainForm(const Desktop& desktop)
     : m_timers(m_clock), m_editor(m_notepad, *this), m_speed(m_timers),
-      m_scanCycle(m_keyboard, m_options, m_timers, masks),
+      m_scanCycle(m_keyboard, m_options, m_timers, desktop.masks),
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor),
-      m_documents(m_notepad, confirm, dialogs, files), m_fonts(fontDialog) {
+      m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
+      m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
+      m_about(desktop.about) {
     m_notepad.setChangeHandler([this] { Memo1Change(); });
 }
 
@@ -101,6 +118,10 @@ void MainForm::ComboBox1Change(int index) {
 void MainForm::ComboBox2Change(std::string_view text) {
     m_fonts.ComboBox2Change(text);
     m_keyboard.fuchsiaKey = 0;
+}
+
+void MainForm::ToolButton3Click() {
+    notepad::printNotepad(m_notepad, m_fonts.memo(), m_printer);
 }
 
 void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "form/Desktop.h"
 #include "form/Focus.h"
 #include "notepad/DocumentPorts.h"
 #include "notepad/Documents.h"
@@ -35,11 +36,10 @@ class MainForm final : private notepad::EditorHost {
     struct NoDesktop;
 
 public:
-    // Without a desktop: questions are answered "Annuler", dialogs cancelled.
+    // Without a desktop: questions are answered "Annuler", dialogs cancelled, and
+    // there is no printer.
     explicit MainForm(scan::MaskPictureLoader& masks);
-    MainForm(scan::MaskPictureLoader& masks, notepad::ConfirmationBox& confirm,
-             notepad::FileDialogs& dialogs, notepad::DocumentStore& files,
-             notepad::FontDialog& fontDialog);
+    explicit MainForm(const Desktop& desktop);
     ~MainForm() override;
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -74,6 +74,9 @@ public:
     void ComboBox4Change(std::string_view text) { m_fonts.ComboBox4Change(text); }
     void ComboBox5Change(std::string_view text) { m_fonts.ComboBox5Change(text); }
     void Polices1Click() { m_fonts.Polices1Click(); }
+    void ToolButton3Click();
+    void ToolButton5Click() { m_shell.openDocument("Lisez-moi.rtf"); }
+    void Apropos1Click() { m_about.showModal(); }
     void ToolButton1Click() { m_documents.ToolButton1Click(); }
     void ToolButton2Click() { m_documents.ToolButton2Click(); }
     // Whether the window may close.
@@ -128,6 +131,9 @@ private:
     notepad::Documents m_documents;
     notepad::Fonts m_fonts;
     std::unique_ptr<NoDesktop> m_noDesktop;
+    notepad::Printer& m_printer;
+    Shell& m_shell;
+    AboutBox& m_about;
     std::optional<std::string> m_settingsPath;
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;

@@ -53,7 +53,7 @@ TEST(ReplayRunnerTest, StatusAndMessages) {
     const std::vector<RunCase> cases = {
         {"empty script", "", 0, "", ""},
         {"unknown command stops there", "tick Timer1\nfly\ndump\n", 2, "", "line 2: unknown command: fly\n"},
-        {"later command", "menu Imprimer1\n", 2, "", "line 1: not supported yet\n"},
+        {"unknown menu item", "menu Fermer1\n", 2, "", "line 1: unknown menu item: Fermer1\n"},
         {"dialog without a choice", "menu Ouvrir1\n", 3, "", "line 1: the open dialog needs a choice\n"},
         {"bad number", "wait soon\n", 2, "", "line 1: not an integer: soon\n"},
         {"press out of range", "press 60\n", 2, "", "line 1: out of range: 60\n"},

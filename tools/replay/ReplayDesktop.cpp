@@ -46,6 +46,12 @@ std::optional<notepad::FontChoice> ReplayDesktop::choose(const notepad::FontChoi
     return chosen;
 }
 
+void ReplayDesktop::textOut(int x, int y, std::string_view text) {
+    m_out << "print: " << x << ' ' << y << ' ' << quotedText(text) << '\n';
+}
+
+void ReplayDesktop::endDoc() { m_out << "print: end\n"; }
+
 std::optional<std::string> ReplayDesktop::chooseToOpen() { return choose("open"); }
 
 std::optional<std::string> ReplayDesktop::chooseToSave() { return choose("save"); }

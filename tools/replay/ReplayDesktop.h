@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Desktop.h"
 #include "notepad/DocumentPorts.h"
 #include "notepad/Fonts.h"
 
@@ -20,7 +21,10 @@ public:
 // written as the line the user would see.
 class ReplayDesktop final : public notepad::ConfirmationBox,
                             public notepad::FileDialogs,
-                            public notepad::FontDialog {
+                            public notepad::FontDialog,
+                            public notepad::Printer,
+                            public form::Shell,
+                            public form::AboutBox {
 public:
     explicit ReplayDesktop(std::ostream& out) : m_out(out) {}
 
@@ -33,12 +37,26 @@ public:
     Answer ask(const std::string& message) override;
     std::optional<notepad::FontChoice> choose(const notepad::FontChoice& start) override;
     std::optional<std::string> chooseToOpen() override;
+
+    // The default printer: each line drawn is written, then the end of the job.
+    Orientation orientation() override { return m_orientation; }
+    void setOrientation(Orientation orientation) override { m_orientation = orientation; }
+    void beginDoc() override {}
+    void setFont(int, const std::string&) override {}
+    void textOut(int x, int y, std::string_view text) override;
+    void endDoc() override;
+    void abort() override {}
+
+    // The help document and the About box show nothing that a script could read.
+    void openDocument(const std::string&) override {}
+    void showModal() override {}
     std::optional<std::string> chooseToSave() override;
 
 private:
     std::optional<std::string> choose(const char* kind);
 
     std::ostream& m_out;
+    Orientation m_orientation = Orientation::Portrait;
     std::deque<Answer> m_answers;
     std::deque<std::optional<std::string>> m_choices;
     std::deque<std::optional<notepad::FontChoice>> m_fonts;

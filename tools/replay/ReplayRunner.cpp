@@ -46,7 +46,10 @@ struct MenuHandler {
 };
 
 // Menu items that run one handler.
-constexpr std::array<MenuHandler, 8> kMenuHandlers = {{
+constexpr std::array<MenuHandler, 11> kMenuHandlers = {{
+    {"Imprimer1", &form::MainForm::ToolButton3Click},
+    {"Apropos1", &form::MainForm::Apropos1Click},
+    {"Modedemploi1", &form::MainForm::ToolButton5Click},
     {"Ouvrir1", &form::MainForm::ToolButton1Click},
     {"Enregistrer1", &form::MainForm::ToolButton2Click},
     {"Polices1", &form::MainForm::Polices1Click},
@@ -57,15 +60,13 @@ constexpr std::array<MenuHandler, 8> kMenuHandlers = {{
     {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
 }};
 
-// Menu items whose commands come with printing and help.
-constexpr std::array<std::string_view, 3> kLaterItems = {
-    "Imprimer1", "Apropos1", "Modedemploi1",
-};
 
 } // namespace
 
 ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
-    : m_out(out), m_desktop(out), m_form(masks, m_desktop, m_desktop, m_files, m_desktop),
+    : m_out(out), m_desktop(out),
+      m_form(form::Desktop{masks, m_desktop, m_desktop, m_files, m_desktop, m_desktop, m_desktop,
+                           m_desktop}),
       m_dispatcher(m_form, *this) {
     m_form.notepad().setWrapper(&m_wrapper);
 }
@@ -211,10 +212,6 @@ void ReplayRunner::menu(Args args) {
         });
         return;
     }
-    for (const std::string_view item : kLaterItems) {
-        if (!args[0].quoted && args[0].text == item)
-            throw ScriptError("not supported yet");
-    }
     throw ScriptError("unknown menu item: " + args[0].text);
 }
 
@@ -346,6 +343,6 @@ void ReplayRunner::endProgram() {
     m_ended = true;
 }
 
-void ReplayRunner::notYet(Args) { throw ScriptError("not supported yet"); }
+
 
 } // namespace letrano::replay

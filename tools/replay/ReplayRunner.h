@@ -71,7 +71,6 @@ private:
     void answer(Args args);
     void choose(Args args);
     void close(Args args);
-    void notYet(Args args);
     void endProgram();
 
     std::ostream& m_out;

@@ -1,0 +1,79 @@
+#include "app/QtPrinter.h"
+
+#include "app/Cp1252Text.h"
+#include "core/Failure.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPalette>
+#include <QPrinterInfo>
+
+namespace letrano::app {
+
+QPrinter& QtPrinter::printer() {
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (standard.isNull())
+        throw Failure("Aucune imprimante par défaut sélectionnée");
+    if (!m_printer || m_printer->printerName() != standard.printerName()) {
+        // Device units are the printer's own dots, as the page geometry expects.
+        m_printer = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
+        m_printer->setFullPage(false);
+    }
+    return *m_printer;
+}
+
+notepad::Printer::Orientation QtPrinter::orientation() {
+    return printer().pageLayout().orientation() == QPageLayout::Landscape
+               ? Orientation::Landscape
+               : Orientation::Portrait;
+}
+
+void QtPrinter::setOrientation(Orientation orientation) {
+    const bool done = printer().setPageOrientation(
+        orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!done)
+        throw Failure("Opération non supportée par l'imprimante sélectionnée");
+}
+
+void QtPrinter::beginDoc() {
+    if (m_painter)
+        throw Failure("Impression en cours");
+    QPrinter& target = printer();
+    target.setDocName(QString());
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&target))
+        throw Failure("Imprimante sélectionnée incorrecte");
+    m_painter = std::move(painter);
+}
+
+void QtPrinter::setFont(int points, const std::string& name) {
+    // Regular style in the window-text colour, whatever the notepad shows.
+    QFont font(fromCp1252(name));
+    font.setPointSize(points > 0 ? points : 1);
+    m_painter->setFont(font);
+    m_painter->setPen(QApplication::palette().color(QPalette::WindowText));
+}
+
+void QtPrinter::textOut(int x, int y, std::string_view text) {
+    // (x, y) is the top-left corner of the line; Qt draws from the baseline.
+    m_painter->drawText(x, y + m_painter->fontMetrics().ascent(), fromCp1252(text));
+}
+
+void QtPrinter::endDoc() {
+    if (!m_painter)
+        return;
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    if (!ended)
+        throw Failure("Imprimante sélectionnée incorrecte");
+}
+
+void QtPrinter::abort() {
+    if (!m_painter)
+        return;
+    m_printer->abort();
+    m_painter->end();
+    m_painter.reset();
+}
+
+} // namespace letrano::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "notepad/Printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+namespace letrano::app {
+
+// The system's default printer through Qt Print Support, one object for the whole
+// program as the desktop's printer object is.
+class QtPrinter final : public notepad::Printer {
+public:
+    Orientation orientation() override;
+    void setOrientation(Orientation orientation) override;
+    void beginDoc() override;
+    void setFont(int points, const std::string& name) override;
+    void textOut(int x, int y, std::string_view text) override;
+    void endDoc() override;
+    void abort() override;
+
+private:
+    QPrinter& printer();
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+};
+
+} // namespace letrano::app
