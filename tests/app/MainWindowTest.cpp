@@ -179,6 +179,27 @@ TEST_F(MainWindowTest, ClosingAModifiedTextAsksAndAnnulerKeepsTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// The About box is one box, shown again each time with the focus on " O.K."; Escape
+// leaves it open.
+TEST_F(MainWindowTest, AboutBoxOpensTwiceAndOnlyItsButtonClosesIt) {
+    for (int round = 0; round < 2; ++round) {
+        bool checked = false;
+        QTimer::singleShot(0, [this, &checked] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_EQ(box, &window.aboutBox());
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("A propos de"));
+            EXPECT_EQ(box->focusWidget(), window.aboutBox().okButton());
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_TRUE(box->isVisible());
+            window.aboutBox().okButton()->click();
+            checked = true;
+        });
+        window.mainMenu()->item("Apropos1")->trigger();
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(window.aboutBox().isVisible());
+    }
+}
+
 TEST_F(MainWindowTest, OptionsMenuShowsTheTicks) {
     QAction* effacer = window.mainMenu()->item("DoubleCliceffacer1");
     EXPECT_TRUE(effacer->isChecked());
