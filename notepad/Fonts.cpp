@@ -1,63 +1,10 @@
 #include "notepad/Fonts.h"
 
 #include "core/Failure.h"
+#include "core/IntegerText.h"
 #include "notepad/Cp1252.h"
 
-#include <cstdint>
-
 namespace letrano::notepad {
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
-std::optional<int> integerFromText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    bool hex = false;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (i >= text.size())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = hex ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-    }
-    if (hex) {
-        // A hexadecimal number is a 32-bit pattern.
-        const auto pattern = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-        return negative ? -pattern : pattern;
-    }
-    const auto signedValue = negative ? -static_cast<std::int64_t>(value)
-                                      : static_cast<std::int64_t>(value);
-    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
-        return std::nullopt;
-    return static_cast<int>(signedValue);
-}
 
 void Fonts::applyName(std::string& target, std::string_view name) {
     if (name.empty())

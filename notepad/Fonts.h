@@ -63,8 +63,4 @@ private:
     std::string m_comboBox5 = "Taille";
 };
 
-// The size box's text as an integer, as the desktop converts it: leading blanks, a
-// sign, decimal digits or a hexadecimal "$", "x" or "0x" number; nothing else.
-std::optional<int> integerFromText(std::string_view text);
-
 } // namespace letrano::notepad

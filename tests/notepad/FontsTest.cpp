@@ -1,4 +1,5 @@
 #include "core/Failure.h"
+#include "core/IntegerText.h"
 #include "notepad/Fonts.h"
 
 #include <gtest/gtest.h>

@@ -1,20 +1,12 @@
 #include "tools/replay/ScriptLine.h"
 
+#include "core/IntegerText.h"
+
 namespace letrano::replay {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Reads a quoted TEXT starting at the opening quote; leaves `i` after the closing one.
 std::string readQuoted(std::string_view line, std::size_t& i) {
@@ -48,8 +40,8 @@ std::string readQuoted(std::string_view line, std::size_t& i) {
             out += '\t';
             break;
         case 'x': {
-            const int high = i < line.size() ? hexValue(line[i]) : -1;
-            const int low = i + 1 < line.size() ? hexValue(line[i + 1]) : -1;
+            const int high = i < line.size() ? hexDigitValue(line[i]) : -1;
+            const int low = i + 1 < line.size() ? hexDigitValue(line[i + 1]) : -1;
             if (high < 0 || low < 0)
                 throw ScriptError("bad \\x escape: two hexadecimal digits expected");
             out += static_cast<char>(high * 16 + low);
