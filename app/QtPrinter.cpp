@@ -6,19 +6,28 @@
 #include <QApplication>
 #include <QPageLayout>
 #include <QPalette>
-#include <QPrinterInfo>
 
 namespace letrano::app {
+
+std::unique_ptr<QPrinter> QtPrinter::makePrinter(const QPrinterInfo& target) {
+    auto made = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    made->setFullPage(false);
+    // The page's geometry is in device dots and was drawn for a printer of about
+    // 300 dpi; Qt would pick its own high figure and pile the lines on each other.
+    const QList<int> resolutions = target.supportedResolutions();
+    if (resolutions.contains(300))
+        made->setResolution(300);
+    else if (!resolutions.isEmpty())
+        made->setResolution(resolutions.front());
+    return made;
+}
 
 QPrinter& QtPrinter::printer() {
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
     if (standard.isNull())
         throw Failure("Aucune imprimante par défaut sélectionnée");
-    if (!m_printer || m_printer->printerName() != standard.printerName()) {
-        // Device units are the printer's own dots, as the page geometry expects.
-        m_printer = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
-        m_printer->setFullPage(false);
-    }
+    if (!m_printer || m_printer->printerName() != standard.printerName())
+        m_printer = makePrinter(standard);
     return *m_printer;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <memory>
 
@@ -13,6 +14,10 @@ namespace letrano::app {
 // program as the desktop's printer object is.
 class QtPrinter final : public notepad::Printer {
 public:
+    // The printer object for a printer as the print command uses it: the printable
+    // area's corner as origin, device dots of about 300 dpi.
+    static std::unique_ptr<QPrinter> makePrinter(const QPrinterInfo& target);
+
     Orientation orientation() override;
     void setOrientation(Orientation orientation) override;
     void beginDoc() override;

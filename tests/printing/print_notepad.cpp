@@ -1,7 +1,9 @@
 // Prints a known notepad on the system's default printer through the program's own
 // print command and Qt adapter, and says on stdout what the user would have seen:
-// "printed" or "error: " and the error box text. The test script judges the result
-// and the page the printer produced.
+// "printed" (then the printer's orientation afterwards) or "error: " and the error
+// box text; the page layout the PDF is checked against goes to stderr. It ends with
+// status 0 either way: the test script judges the result and the printed page.
+#include "app/Cp1252Text.h"
 #include "app/QtPrinter.h"
 #include "core/ErrorText.h"
 #include "core/Failure.h"
@@ -11,31 +13,40 @@
 #include "notepad/Printing.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using letrano::notepad::Printer;
 
-// Where the page puts device unit (0, 0) and how big a unit is, from a printer made
-// as the adapter makes it; the script turns device units into PDF points with it.
-void describeLayout() {
+// Where the page puts device unit (0, 0), how big a unit is and how wide the first
+// line is in the notepad font, from a printer made as the adapter makes it: the
+// script checks the PDF's positions and text size in points against them.
+void describeLayout(std::string_view firstLine, const letrano::notepad::FontChoice& choice) {
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
     if (standard.isNull())
         return;
-    QPrinter printer(standard, QPrinter::HighResolution);
-    printer.setFullPage(false);
+    const std::unique_ptr<QPrinter> made = letrano::app::QtPrinter::makePrinter(standard);
+    QPrinter& printer = *made;
     printer.setPageOrientation(QPageLayout::Portrait);
     const QRectF paint = printer.pageLayout().paintRectPoints();
     const QRectF page = printer.pageLayout().fullRectPoints();
+    QFont font(letrano::app::fromCp1252(choice.name));
+    font.setPointSize(choice.size);
+    const QFontMetricsF metrics(font, &printer);
+    const double advance = metrics.horizontalAdvance(letrano::app::fromCp1252(firstLine)) *
+                           72.0 / printer.resolution();
     std::cerr << "layout: dpi=" << printer.resolution() << " left=" << paint.left()
               << " top=" << paint.top() << " width=" << page.width()
-              << " height=" << page.height() << '\n';
+              << " height=" << page.height() << " advance=" << advance << '\n';
 }
 
 } // namespace
@@ -47,12 +58,15 @@ int main(int argc, char** argv) {
 
     letrano::notepad::Notepad notepad;
     // The middle paragraph is longer than the width and wraps on three display lines.
+    // No word holds "fi" or "fl": Qt draws those as one ligature glyph, which reads
+    // back as another character.
     const letrano::notepad::FixedWidthWrapper wrapper(20);
     notepad.setWrapper(&wrapper);
     notepad.setText("Premi\xE8re ligne\r\n"
                     "Deuxi\xE8me ligne assez longue pour \xEAtre coup\xE9" "e\r\n"
-                    "fin");
+                    "Troisi\xE8me");
 
+    const letrano::notepad::FontChoice font{"DejaVu Sans", 12};
     letrano::app::QtPrinter printer;
     // A landscape printer: the page must still come out portrait, and the printer
     // must be landscape again afterwards. With no printer at all, the print command
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        letrano::notepad::printNotepad(notepad, {"DejaVu Sans", 12}, printer);
+        letrano::notepad::printNotepad(notepad, font, printer);
         std::cout << "printed\n";
         if (landscapeBefore)
             std::cout << "orientation afterwards: "
@@ -73,7 +87,7 @@ int main(int argc, char** argv) {
                               ? "landscape"
                               : "portrait")
                       << '\n';
-        describeLayout();
+        describeLayout(notepad.line(0), font);
     } catch (const letrano::Failure& failure) {
         std::cout << "error: " << letrano::errorBoxText(failure.what()) << '\n';
     }
