@@ -9,6 +9,7 @@
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "notepad/FileDocumentStore.h"
 #include "notepad/Notepad.h"
 #include "scan/Bitmap.h"
 #include "scan/MaskPictureLoader.h"
@@ -19,10 +20,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -313,6 +317,44 @@ void BM_CopyText(benchmark::State& state) {
     reportTextSize(state, size);
 }
 
+// A document of this size in a file of a scratch folder, removed at exit.
+std::string documentFile(std::size_t size) {
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("letrano-bench-" + std::to_string(::getpid()));
+    static const struct Cleanup {
+        ~Cleanup() { std::filesystem::remove_all(folder); }
+    } cleanup;
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / ("doc-" + std::to_string(size) + ".txt")).string();
+    if (!std::filesystem::exists(path))
+        letrano::notepad::FileDocumentStore().write(path, ordinaryText(size));
+    return path;
+}
+
+// Opening: the whole file read and put in the notepad with its breaks made CR LF.
+void BM_OpenDocument(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    const std::string path = documentFile(size);
+    letrano::notepad::FileDocumentStore store;
+    for (auto _ : state) {
+        letrano::notepad::Notepad memo;
+        memo.setTextThroughLines(store.read(path));
+        benchmark::DoNotOptimize(memo.text().data());
+    }
+    reportTextSize(state, size);
+}
+
+// Saving: a temporary file written, synced and renamed over the document.
+void BM_SaveDocument(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    const std::string path = documentFile(size);
+    const std::string& text = ordinaryText(size);
+    letrano::notepad::FileDocumentStore store;
+    for (auto _ : state)
+        store.write(path, text);
+    reportTextSize(state, size);
+}
+
 void textSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20);
 }
@@ -324,5 +366,7 @@ BENCHMARK(BM_ScanStep)->Apply(textSizes);
 BENCHMARK(BM_BrowseStep)->Apply(textSizes);
 BENCHMARK(BM_Erase)->Apply(textSizes);
 BENCHMARK(BM_CopyText)->Apply(textSizes);
+BENCHMARK(BM_OpenDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

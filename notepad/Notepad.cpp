@@ -8,36 +8,34 @@ namespace letrano::notepad {
 
 namespace {
 
+// Visits a text as runs of plain bytes and line breaks, each CR LF, lone CR and lone
+// LF being one break; whole runs at a time, since documents can be large.
+template <typename Run, typename Break>
+void forEachRun(std::string_view text, Run run, Break lineBreak) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t stop = text.find_first_of("\r\n", i);
+        const std::size_t end = stop == std::string_view::npos ? text.size() : stop;
+        if (end > i)
+            run(text.substr(i, end - i));
+        if (stop == std::string_view::npos)
+            break;
+        i = stop + (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1);
+        lineBreak();
+    }
+}
+
 // Size of a text once each CR LF, lone CR and lone LF is one CR LF.
 std::size_t normalisedSize(std::string_view text) {
     std::size_t size = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            size += 2;
-        } else if (text[i] == '\n') {
-            size += 2;
-        } else {
-            ++size;
-        }
-    }
+    forEachRun(text, [&](std::string_view run) { size += run.size(); }, [&] { size += 2; });
     return size;
 }
 
 std::string normalisedBreaks(std::string_view text, std::size_t size) {
     std::string out;
     out.reserve(size);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
+    forEachRun(text, [&](std::string_view run) { out.append(run); }, [&] { out += "\r\n"; });
     return out;
 }
 
