@@ -1,8 +1,10 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test test-sanitizers bench clean
 
 deps:
 	sh tools/install-deps.sh
@@ -16,11 +18,25 @@ build: configure
 run: build
 	$(BUILD)/letrano
 
+# Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitizers
 
+test-sanitizers: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETRANO_BUILD_BENCH=OFF \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# The core's costs, then the real window's figures on a virtual screen.
 bench: build
 	$(BUILD)/bench/letrano_core_bench
+	sh bench/window_figures.sh $(BUILD) 60
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
