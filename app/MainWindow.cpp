@@ -68,6 +68,11 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder)
     m_timers.reschedule();
 }
 
+MainWindow::~MainWindow() {
+    // The widgets' own teardown moves the focus; this window can no longer follow it.
+    disconnect(m_focusFollower);
+}
+
 void MainWindow::buildSurface() {
     m_surface = new ClickArea(this);
     QFont windowFont(QStringLiteral("MS Sans Serif"));
@@ -178,8 +183,8 @@ void MainWindow::connectEvents(QApplication& application) {
             boxEdit(&MainForm::ComboBox4Change));
     connect(m_toolBar->sizeBox(), &QComboBox::editTextChanged, this,
             boxEdit(&MainForm::ComboBox5Change));
-    connect(&application, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { followFocus(now); });
+    m_focusFollower = connect(&application, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
 void MainWindow::chooseMenuItem(std::string_view name) {

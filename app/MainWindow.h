@@ -34,6 +34,7 @@ namespace letrano::app {
 class MainWindow : public QMainWindow {
 public:
     MainWindow(QApplication& application, const QString& programFolder);
+    ~MainWindow() override;
 
     form::MainForm& form() { return m_form; }
     ClickArea* surface() const { return m_surface; }
@@ -76,6 +77,7 @@ private:
     form::EventDispatcher m_dispatcher;
     TimerDriver m_timers;
     bool m_shown = false;
+    QMetaObject::Connection m_focusFollower;
 
     MainMenu* m_menu = nullptr;
     ClickArea* m_surface = nullptr;

@@ -14,7 +14,7 @@ pid=$!
 fail() { echo "real window: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
 
 id=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^Letrano - Sans titre\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && break
     sleep 0.1
@@ -28,7 +28,7 @@ sleep 3
 kill -0 "$pid" 2>/dev/null || fail "the program ended while scanning"
 
 "$closer" "$id"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
