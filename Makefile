@@ -1,10 +1,11 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-sanitizers bench clean
+.PHONY: deps configure build run test test-sanitizers test-fuzz bench clean
 
 deps:
 	sh tools/install-deps.sh
@@ -18,10 +19,12 @@ build: configure
 run: build
 	$(BUILD)/letrano
 
-# Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then short fuzzing runs of every reader of outside input (fuzz/README.md).
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitizers
+	$(MAKE) test-fuzz
 
 test-sanitizers: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETRANO_BUILD_BENCH=OFF \
@@ -33,10 +36,15 @@ test-sanitizers: deps
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+test-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DLETRANO_BUILD_GUI=OFF \
+		-DLETRANO_BUILD_BENCH=OFF -DLETRANO_BUILD_TESTS=OFF
+	cd $(FUZZ_BUILD) && ctest -R fuzz --output-on-failure
+
 # The core's costs, then the real window's figures on a virtual screen.
 bench: build
 	$(BUILD)/bench/letrano_core_bench
 	sh bench/window_figures.sh $(BUILD) 60
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

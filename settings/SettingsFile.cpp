@@ -44,6 +44,8 @@ const std::array<Field, 8> kFields = {{
 }};
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Spelled out for compilers that do not deduce it for aggregates yet (clang 14).
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 enum class Load { Loaded, Missing, Failed };
 
