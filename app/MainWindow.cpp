@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Cp1252Text.h"
+#include "form/MenuCommands.h"
 #include "scan/ScanTables.h"
 #include "settings/SettingsFile.h"
 
@@ -16,22 +17,8 @@ namespace letrano::app {
 
 namespace {
 
-using Handler = void (form::MainForm::*)();
+using Handler = form::MenuHandler;
 
-// Menu items whose command is one handler of the core.
-constexpr std::array<std::pair<std::string_view, Handler>, 11> kMenuHandlers = {{
-    {"CacheClavier1", &form::MainForm::CacheClavier1Click},
-    {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
-    {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
-    {"DoubleCliceffacer1", &form::MainForm::DoubleCliceffacer1Click},
-    {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
-    {"Polices1", &form::MainForm::Polices1Click},
-    {"Ouvrir1", &form::MainForm::ToolButton1Click},
-    {"Enregistrer1", &form::MainForm::ToolButton2Click},
-    {"Imprimer1", &form::MainForm::ToolButton3Click},
-    {"Modedemploi1", &form::MainForm::ToolButton5Click},
-    {"Apropos1", &form::MainForm::Apropos1Click},
-}};
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -188,11 +175,9 @@ void MainWindow::connectEvents(QApplication& application) {
 }
 
 void MainWindow::chooseMenuItem(std::string_view name) {
-    for (const auto& [item, handler] : kMenuHandlers) {
-        if (item == name) {
-            run([this, h = handler] { (m_form.*h)(); });
-            return;
-        }
+    if (const form::MenuHandler handler = form::menuCommand(name)) {
+        run([this, handler] { (m_form.*handler)(); });
+        return;
     }
     if (name == "Quitter1") {
         bool ends = false;

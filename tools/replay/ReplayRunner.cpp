@@ -1,5 +1,7 @@
 #include "tools/replay/ReplayRunner.h"
 
+#include "form/MenuCommands.h"
+
 #include "settings/SettingsFile.h"
 #include "tools/replay/StateLines.h"
 
@@ -40,25 +42,6 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 
-struct MenuHandler {
-    std::string_view name;
-    void (form::MainForm::*handler)();
-};
-
-// Menu items that run one handler.
-constexpr std::array<MenuHandler, 11> kMenuHandlers = {{
-    {"Imprimer1", &form::MainForm::ToolButton3Click},
-    {"Apropos1", &form::MainForm::Apropos1Click},
-    {"Modedemploi1", &form::MainForm::ToolButton5Click},
-    {"Ouvrir1", &form::MainForm::ToolButton1Click},
-    {"Enregistrer1", &form::MainForm::ToolButton2Click},
-    {"Polices1", &form::MainForm::Polices1Click},
-    {"CacheClavier1", &form::MainForm::CacheClavier1Click},
-    {"Rinitialiseraprschoix1", &form::MainForm::Rinitialiseraprschoix1Click},
-    {"Activerdoubleclic1", &form::MainForm::Activerdoubleclic1Click},
-    {"DoubleCliceffacer1", &form::MainForm::DoubleCliceffacer1Click},
-    {"AlternanceMAJmin1", &form::MainForm::AlternanceMAJmin1Click},
-}};
 
 
 } // namespace
@@ -199,11 +182,9 @@ void ReplayRunner::press(Args args) {
 
 void ReplayRunner::menu(Args args) {
     expectCount(args, 1, "menu NAME");
-    for (const MenuHandler& item : kMenuHandlers) {
-        if (!args[0].quoted && args[0].text == item.name) {
-            event(item.handler);
-            return;
-        }
+    if (const form::MenuHandler handler = args[0].quoted ? nullptr : form::menuCommand(args[0].text)) {
+        event(handler);
+        return;
     }
     if (!args[0].quoted && args[0].text == "Quitter1") {
         m_dispatcher.dispatch([this] {

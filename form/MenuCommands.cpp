@@ -1,0 +1,35 @@
+#include "form/MenuCommands.h"
+
+#include <array>
+#include <utility>
+
+namespace letrano::form {
+
+namespace {
+
+// A menu item that runs the same command as a toolbar button shares its handler.
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 11> kMenuCommands = {{
+    {"Ouvrir1", &MainForm::ToolButton1Click},
+    {"Enregistrer1", &MainForm::ToolButton2Click},
+    {"Imprimer1", &MainForm::ToolButton3Click},
+    {"CacheClavier1", &MainForm::CacheClavier1Click},
+    {"Rinitialiseraprschoix1", &MainForm::Rinitialiseraprschoix1Click},
+    {"Activerdoubleclic1", &MainForm::Activerdoubleclic1Click},
+    {"DoubleCliceffacer1", &MainForm::DoubleCliceffacer1Click},
+    {"AlternanceMAJmin1", &MainForm::AlternanceMAJmin1Click},
+    {"Polices1", &MainForm::Polices1Click},
+    {"Modedemploi1", &MainForm::ToolButton5Click},
+    {"Apropos1", &MainForm::Apropos1Click},
+}};
+
+} // namespace
+
+MenuHandler menuCommand(std::string_view item) {
+    for (const auto& [name, handler] : kMenuCommands) {
+        if (name == item)
+            return handler;
+    }
+    return nullptr;
+}
+
+} // namespace letrano::form
