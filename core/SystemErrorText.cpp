@@ -24,6 +24,7 @@ constexpr ErrnoText kErrnoTexts[] = {
     {ENFILE, "Le système ne peut pas ouvrir le fichier"},
 };
 constexpr const char* kOtherErrorText = "Erreur d'entrée/sortie";
+constexpr const char* kNotARegularFileText = "Ce n'est pas un fichier ordinaire";
 
 } // namespace
 
@@ -33,6 +34,10 @@ const char* systemErrorText(int errorNumber) {
             return entry.text;
     }
     return kOtherErrorText;
+}
+
+const char* notARegularFileText() {
+    return kNotARegularFileText;
 }
 
 } // namespace letrano

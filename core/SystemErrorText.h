@@ -6,4 +6,7 @@ namespace letrano {
 // the Windows desktop words it, without a final full stop.
 const char* systemErrorText(int errorNumber);
 
+// The cause when a path names a device, a pipe or a socket instead of a file.
+const char* notARegularFileText();
+
 } // namespace letrano

@@ -3,87 +3,259 @@
 #include "core/Failure.h"
 #include "core/SystemErrorText.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace letrano::notepad {
 
 namespace {
 
-[[noreturn]] void failOpening(const std::string& path, int code) {
-    throw Failure("Impossible d'ouvrir le fichier \"" + path + "\". " + systemErrorText(code));
+namespace fs = std::filesystem;
+
+constexpr const char* kWriteError = "Erreur d'écriture dans le flux";
+// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
+
+[[noreturn]] void failOpening(const std::string& path, const char* cause) {
+    throw Failure("Impossible d'ouvrir le fichier \"" + path + "\". " + cause);
 }
 
-[[noreturn]] void failCreating(const std::string& path, int code) {
-    throw Failure("Impossible de créer le fichier \"" + path + "\". " + systemErrorText(code));
+[[noreturn]] void failCreating(const std::string& path, const char* cause) {
+    throw Failure("Impossible de créer le fichier \"" + path + "\". " + cause);
 }
 
-// Closes the descriptor and removes the temporary file unless it was kept.
-struct TemporaryFile {
-    std::string path;
-    int fd = -1;
-    bool kept = false;
-    ~TemporaryFile() {
+// Closes the descriptor it holds.
+struct Descriptor {
+    explicit Descriptor(int opened) : fd(opened) {}
+    ~Descriptor() {
         if (fd >= 0)
             ::close(fd);
-        if (!kept)
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    // Closes now: whether what was written reached the file.
+    bool close() { return ::close(std::exchange(fd, -1)) == 0; }
+
+    int fd;
+};
+
+// A new file beside the target, removed again unless it took the target's place.
+struct TemporaryFile {
+    TemporaryFile(const std::string& target, mode_t mode) {
+        const fs::path folder = fs::path(target).parent_path();
+        // A name left by a run cut short is skipped, never reused: it may not be ours.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path = (folder / (".letrano-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(attempt) + ".tmp"))
+                       .string();
+            file.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (file.fd >= 0 || errno != EEXIST)
+                break;
+        }
+        error = file.fd < 0 ? errno : 0;
+    }
+    ~TemporaryFile() {
+        if (error == 0 && !kept)
             ::unlink(path.c_str());
     }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    std::string path;
+    Descriptor file{-1};
+    int error = 0;
+    bool kept = false;
 };
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// The file a chain of links ends at, relative links read from the folder of the link;
+// the path itself when it is no link. A link to nothing yet ends at the file it names,
+// which the save then creates.
+std::string finalTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        std::error_code error;
+        const fs::path link = fs::read_symlink(current, error);
+        if (error)
+            failCreating(path, systemErrorText(error.value()));
+        current = (link.is_absolute() ? link : fs::path(current).parent_path() / link).string();
+    }
+    failCreating(path, systemErrorText(ELOOP));
+}
+
+// The replacing file gets the old one's owner and group where the user may give them,
+// then its permissions: a change of owner clears the set-ID bits.
+bool keepOwnerAndMode(int fd, const struct stat& old) {
+    // Only the superuser gives a file away, and a group only to its members; EINVAL
+    // comes for an owner this system cannot name. The file is then the user's own.
+    const auto notAllowed = [] { return errno == EPERM || errno == EINVAL; };
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (!notAllowed())
+            return false;
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && !notAllowed())
+            return false;
+        // The old owner's set-ID rights are not handed to the user's file.
+        mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    }
+    return ::fchmod(fd, mode) == 0;
+}
+
+// Makes the rename itself durable. A folder that cannot be synced is no failure: the
+// new file is in place already.
+void syncFolderOf(const std::string& target) {
+    const fs::path parent = fs::path(target).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.fd >= 0)
+        ::fsync(handle.fd);
+}
+
+// Reserves the room of the new bytes so that writing them cannot run out of space. A
+// reservation that fails may have made the file longer already: it gets its old length
+// back; its bytes were never touched.
+bool reserveRoom(int fd, off_t oldLength, off_t length) {
+    if (length == 0 || ::posix_fallocate(fd, 0, length) == 0)
+        return true;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || now.st_size != oldLength) {
+        // Nothing more can be done if this fails too; the failure is reported either way.
+        [[maybe_unused]] const int restored = ::ftruncate(fd, oldLength);
+    }
+    return false;
+}
+
+// Whether the folder refuses the temporary file, or refuses it the old file's place: a
+// folder the user may not write, a shared folder (sticky) where the file is another
+// user's, a file mounted on its own.
+bool noPlaceBeside(int code) {
+    return code == EACCES || code == EPERM || code == EBUSY;
+}
+
+// A writable document whose folder will not take a temporary file in its place is
+// written over, after its room is reserved.
+void rewriteInPlace(const std::string& path, const std::string& target, std::string_view bytes) {
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.fd < 0)
+        failCreating(path, systemErrorText(errno));
+    struct stat before {};
+    if (::fstat(file.fd, &before) != 0)
+        failCreating(path, systemErrorText(errno));
+    const auto length = static_cast<off_t>(bytes.size());
+    if (!reserveRoom(file.fd, before.st_size, length) || !writeAll(file.fd, bytes) ||
+        ::ftruncate(file.fd, length) != 0 || ::fsync(file.fd) != 0 || !file.close())
+        throw Failure(kWriteError);
+}
+
+// Only a regular file is a document: a device may never end and a pipe may never come.
+void checkReadable(const std::string& path, const struct stat& status, std::size_t capacity) {
+    if (S_ISDIR(status.st_mode))
+        failOpening(path, systemErrorText(EISDIR));
+    if (!S_ISREG(status.st_mode))
+        failOpening(path, notARegularFileText());
+    if (static_cast<std::uintmax_t>(status.st_size) > capacity)
+        throw Failure(Notepad::kBeyondCapacity);
+}
 
 } // namespace
 
+FileDocumentStore::FileDocumentStore(std::size_t capacity) : m_capacity(capacity) {}
+
 std::string FileDocumentStore::read(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        failOpening(path, EACCES);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        failOpening(path, errno);
+    // Looked at before it is opened, since opening a device can set it going; and again
+    // once open, in case it changed in between.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        failOpening(path, systemErrorText(errno));
+    checkReadable(path, status, m_capacity);
+    // Opening a pipe without a writer would wait for one.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd < 0)
+        failOpening(path, systemErrorText(errno));
+    if (::fstat(file.fd, &status) != 0)
+        failOpening(path, systemErrorText(errno));
+    checkReadable(path, status, m_capacity);
+
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            const int code = errno;
-            ::close(fd);
-            failOpening(path, code);
-        }
+    // The file may grow while it is read: one byte beyond the capacity is enough to refuse.
+    while (bytes.size() <= m_capacity) {
+        const std::size_t wanted = std::min(sizeof buffer, m_capacity + 1 - bytes.size());
+        const ssize_t got = ::read(file.fd, buffer, wanted);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failOpening(path, systemErrorText(errno));
         if (got == 0)
-            break;
+            return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fd);
-    return bytes;
+    throw Failure(Notepad::kBeyondCapacity);
 }
 
 void FileDocumentStore::write(const std::string& path, std::string_view bytes) {
-    TemporaryFile temporary;
-    temporary.path = path + ".letrano-tmp";
-    temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (temporary.fd < 0) {
-        temporary.kept = true; // nothing of ours to remove
-        failCreating(path, errno);
+    const std::string target = finalTarget(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        failCreating(path, systemErrorText(errno));
+    if (exists) {
+        if (S_ISDIR(old.st_mode))
+            failCreating(path, systemErrorText(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            failCreating(path, notARegularFileText());
+        // The rename asks only the folder; the file's own permission decides.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            failCreating(path, systemErrorText(errno));
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(temporary.fd, bytes.data() + done, bytes.size() - done);
-        if (put <= 0)
-            throw Failure("Erreur d'écriture dans le flux");
-        done += static_cast<std::size_t>(put);
+
+    // A new file gets the mode any program gives it. A replacing one stays the user's
+    // alone until it has the old file's owner and then its mode.
+    TemporaryFile temporary(target, exists ? 0600 : 0666);
+    if (temporary.error != 0) {
+        if (exists && noPlaceBeside(temporary.error)) {
+            rewriteInPlace(path, target, bytes);
+            return;
+        }
+        failCreating(path, systemErrorText(temporary.error));
     }
-    if (::fsync(temporary.fd) != 0 || ::close(temporary.fd) != 0) {
-        temporary.fd = -1;
-        throw Failure("Erreur d'écriture dans le flux");
+    if (exists && !keepOwnerAndMode(temporary.file.fd, old))
+        failCreating(path, systemErrorText(errno));
+    if (!writeAll(temporary.file.fd, bytes) || ::fsync(temporary.file.fd) != 0 ||
+        !temporary.file.close())
+        throw Failure(kWriteError);
+    if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
+        const int code = errno;
+        if (exists && noPlaceBeside(code)) {
+            rewriteInPlace(path, target, bytes);
+            return;
+        }
+        failCreating(path, systemErrorText(code));
     }
-    temporary.fd = -1;
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0)
-        failCreating(path, errno);
     temporary.kept = true;
+    syncFolderOf(target);
 }
 
 bool FileDocumentStore::exists(const std::string& path) {

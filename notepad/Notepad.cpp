@@ -69,7 +69,7 @@ void Notepad::insert(std::size_t at, std::string_view s) {
 void Notepad::setTextThroughLines(std::string_view text) {
     const std::size_t size = normalisedSize(text);
     if (size > kCapacity)
-        throw Failure("Le texte dépasse la capacité du mémo");
+        throw Failure(kBeyondCapacity);
     setText(normalisedBreaks(text, size));
 }
 

@@ -21,6 +21,8 @@ class Notepad {
 public:
     // Most text the notepad holds when a whole document is put in it.
     static constexpr std::size_t kCapacity = 32u * 1024u * 1024u;
+    // What the user reads when a document does not fit.
+    static constexpr const char* kBeyondCapacity = "Le texte dépasse la capacité du mémo";
 
     Notepad();
 

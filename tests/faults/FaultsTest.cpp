@@ -9,6 +9,7 @@
 #include "notepad/Notepad.h"
 #include "scan/FileMaskPictureLoader.h"
 #include "scan/ScanTables.h"
+#include "tests/support/TempFolder.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
 #include "tools/replay/StateLines.h"
@@ -40,55 +41,10 @@ namespace fs = std::filesystem;
 
 // --- helpers ----------------------------------------------------------------------
 
-// A folder of its own under the system's temporary folder, removed with everything
-// in it at the end.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& purpose) {
-        static int made = 0;
-        m_path = fs::temp_directory_path() / ("letrano-faults-" + std::to_string(::getpid()) +
-                                              "-" + std::to_string(++made) + "-" + purpose);
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        // A folder a test made read-only must open again to be emptied.
-        for (auto it = fs::recursive_directory_iterator(m_path, ignored);
-             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-            if (it->is_directory(ignored))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.good()) << path;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::TempFolder;
+using test::namesIn;
+using test::readBytes;
+using test::writeBytes;
 
 std::string randomBytes(std::size_t size, std::uint32_t start) {
     std::mt19937 random(start);

@@ -1,0 +1,515 @@
+// The document store on a real file system: what a save keeps of the file it replaces,
+// where it writes and what it refuses; what an open refuses before reading.
+//
+// The tests run as root here, and root passes every permission check: a save that must
+// meet one runs in a child process that has become the user nobody.
+
+#include "notepad/FileDocumentStore.h"
+#include "core/Failure.h"
+#include "notepad/Notepad.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace letrano::notepad {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+using test::namesIn;
+using test::readBytes;
+using test::writeBytes;
+
+// Every case in a folder of its own.
+class ScratchFolder : public test::TempFolder {
+public:
+    ScratchFolder() : TempFolder("store") {}
+};
+
+struct stat statusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// Permissions in octal, as the user reads them.
+std::string octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
+std::string modeOf(const std::string& path) {
+    return octal(statusOf(path).st_mode & 07777);
+}
+
+// "saved", or the failure the user would read.
+std::string saving(const std::string& path, std::string_view bytes) {
+    try {
+        FileDocumentStore().write(path, bytes);
+        return "saved";
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
+// "opened N bytes", or the failure the user would read.
+std::string opening(const std::string& path, FileDocumentStore store = FileDocumentStore()) {
+    try {
+        return "opened " + std::to_string(store.read(path).size()) + " bytes";
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
+std::string cannotCreate(const std::string& path, const char* cause) {
+    return "Impossible de créer le fichier \"" + path + "\". " + cause;
+}
+
+std::string cannotOpen(const std::string& path, const char* cause) {
+    return "Impossible d'ouvrir le fichier \"" + path + "\". " + cause;
+}
+
+// --- a child process that meets permission checks ---------------------------------
+
+// The owner a file must have for the user of the child to be its owner.
+void giveToChildUser(const std::string& path) {
+    if (runningAsRoot()) {
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNogroup), 0) << path;
+    }
+}
+
+// A store that read a device without end would fill the machine's memory before it is
+// stopped: the child may use only a little more than it has.
+void capMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        std::uint64_t kilobytes = 0;
+        if (key == "VmData:" && status >> kilobytes) {
+            const rlim_t most = (kilobytes << 10) + (rlim_t{512} << 20);
+            const rlimit limit{most, most};
+            ::setrlimit(RLIMIT_DATA, &limit);
+            return;
+        }
+    }
+}
+
+// What the child tells: "=" and what the body returned, or "!" and why it could not run it.
+std::string childAnswer(bool ordinaryUser, const fs::path& folder,
+                        const std::function<std::string()>& body) {
+    if (ordinaryUser && runningAsRoot()) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
+            return std::string("!this process cannot become nobody: ") + std::strerror(errno);
+        if (::access(folder.c_str(), X_OK) != 0)
+            return "!nobody cannot reach " + folder.string();
+    }
+    capMemory();
+    try {
+        // Appended, not "=" + body(): GCC 12 at -O3 warns wrongly on that (GCC bug 105329).
+        return std::string(1, '=').append(body());
+    } catch (const std::exception& e) {
+        return std::string("=unexpected failure: ") + e.what();
+    }
+}
+
+struct ChildAnswer {
+    bool ran;         // false: the child could not become nobody, `said` says why
+    std::string said; // what the body returned
+};
+
+// Runs `body` in a child process and gives back what it returned. With `ordinaryUser`,
+// when the tests run as root, the child first becomes nobody (working in `folder`). A
+// child that has not answered within a minute is killed: a store that hangs fails the
+// test instead of hanging it.
+ChildAnswer inChild(bool ordinaryUser, const fs::path& folder,
+                    const std::function<std::string()>& body) {
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return {true, "no pipe"};
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return {true, "no child process"};
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        const std::string said = childAnswer(ordinaryUser, folder, body);
+        std::size_t done = 0;
+        while (done < said.size()) {
+            const ssize_t put = ::write(ends[1], said.data() + done, said.size() - done);
+            if (put <= 0)
+                break;
+            done += static_cast<std::size_t>(put);
+        }
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!ended) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{ends[0], POLLIN, 0};
+        const int polled =
+            ::poll(&ready, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            break;
+        char buffer[4096];
+        const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        ended = got <= 0;
+        if (got > 0)
+            said.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!ended)
+        return {true, "no answer within a minute"};
+    if (said.empty())
+        return {true, "the child ended without answering"};
+    return {said[0] == '=', said.substr(1)};
+}
+
+// --- saving -------------------------------------------------------------------------
+
+class FileDocumentStoreSaveTest : public testing::Test {
+protected:
+    ScratchFolder m_folder;
+};
+
+TEST_F(FileDocumentStoreSaveTest, ANewFileGetsTheModeEveryProgramGivesIt) {
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    const std::array<Case, 4> cases = {{{0022, 0644}, {0027, 0640}, {0002, 0664}, {0077, 0600}}};
+    for (const Case& c : cases) {
+        const std::string path = m_folder / ("nouveau-" + std::to_string(c.umask) + ".txt");
+        const mode_t before = ::umask(c.umask);
+        const std::string said = saving(path, "texte");
+        ::umask(before);
+        EXPECT_EQ(said, "saved");
+        EXPECT_EQ(modeOf(path), octal(c.mode)) << "umask " << octal(c.umask);
+    }
+}
+
+TEST_F(FileDocumentStoreSaveTest, TheOwnerIsKept) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "only the superuser can give a file to another owner to begin with";
+    const std::string path = m_folder / "lettre.txt";
+    writeBytes(path, "ancien");
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNogroup), 0);
+    ::chmod(path.c_str(), 0640);
+
+    EXPECT_EQ(saving(path, "nouveau"), "saved");
+    EXPECT_EQ(readBytes(path), "nouveau");
+    EXPECT_EQ(statusOf(path).st_uid, kNobody);
+    EXPECT_EQ(statusOf(path).st_gid, kNogroup);
+    EXPECT_EQ(modeOf(path), "0640");
+}
+
+// Another user's file that the user may write. The user cannot give a file away: in an
+// open folder the replacing file is the user's own; in a shared folder (sticky, as /tmp)
+// no file may take another user's place, so it is written over and stays its owner's.
+TEST_F(FileDocumentStoreSaveTest, AnotherUsersWritableFileIsSaved) {
+    if (!runningAsRoot())
+        GTEST_SKIP() << "needs a file of another user, which only the superuser can make";
+    struct Case {
+        const char* folder;
+        fs::perms mode;
+        uid_t owner;
+    };
+    const std::array<Case, 2> cases = {
+        {{"open", fs::perms::all, kNobody}, {"shared", fs::perms::all | fs::perms::sticky_bit, 0}}};
+    for (const Case& c : cases) {
+        const fs::path folder = m_folder.path() / c.folder;
+        fs::create_directory(folder);
+        fs::permissions(folder, c.mode);
+        const std::string path = (folder / "commun.txt").string();
+        writeBytes(path, "ancien");
+        ::chmod(path.c_str(), 0666);
+
+        const ChildAnswer answer =
+            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau"); });
+        if (!answer.ran)
+            GTEST_SKIP() << answer.said;
+        EXPECT_EQ(answer.said, "saved") << c.folder;
+        EXPECT_EQ(readBytes(path), "nouveau") << c.folder;
+        EXPECT_EQ(statusOf(path).st_uid, c.owner) << c.folder;
+        EXPECT_EQ(modeOf(path), "0666") << c.folder;
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"commun.txt"}) << c.folder;
+    }
+}
+
+// The folder may be written, the file may not: the save must not replace it anyway.
+TEST_F(FileDocumentStoreSaveTest, AFileTheUserMayNotWriteIsRefusedAndUntouched) {
+    fs::permissions(m_folder.path(), fs::perms::all);
+    const std::string path = m_folder / "lecture-seule.txt";
+    writeBytes(path, "ancien");
+    giveToChildUser(path);
+    ::chmod(path.c_str(), 0444);
+    const ino_t inode = statusOf(path).st_ino;
+
+    const ChildAnswer answer =
+        inChild(true, m_folder.path(), [&] { return saving(path, "nouveau"); });
+    if (!answer.ran)
+        GTEST_SKIP() << answer.said;
+    EXPECT_EQ(answer.said, cannotCreate(path, "Accès refusé"));
+    EXPECT_EQ(readBytes(path), "ancien");
+    EXPECT_EQ(statusOf(path).st_ino, inode);
+    EXPECT_EQ(modeOf(path), "0444");
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lecture-seule.txt"});
+}
+
+// No temporary file can be made beside it: the file is written over, whole.
+TEST_F(FileDocumentStoreSaveTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhole) {
+    const std::string path = m_folder / "lettre.txt";
+    writeBytes(path, "un ancien texte de taille moyenne\r\n");
+    giveToChildUser(path);
+    ::chmod(path.c_str(), 0640);
+    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    std::string longer;
+    while (longer.size() < 200 * 1024)
+        longer += "une ligne bien plus longue que l'ancien texte\r\n";
+
+    for (const std::string& text : {std::string("court"), longer, std::string()}) {
+        const ChildAnswer answer =
+            inChild(true, m_folder.path(), [&] { return saving(path, text); });
+        if (!answer.ran)
+            GTEST_SKIP() << answer.said;
+        EXPECT_EQ(answer.said, "saved") << text.size() << " bytes";
+        EXPECT_EQ(readBytes(path), text) << text.size() << " bytes";
+        EXPECT_EQ(modeOf(path), "0640");
+        EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lettre.txt"});
+    }
+}
+
+// Written in place, a file that runs out of room part way would be half new: the room
+// is reserved first, and a reservation that fails leaves the file as it was.
+TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutRoomTheFileStaysWhole) {
+    const std::string path = m_folder / "lettre.txt";
+    std::string old;
+    while (old.size() < 4096)
+        old += "ancienne ligne\r\n";
+    writeBytes(path, old);
+    giveToChildUser(path);
+    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    const std::string bigger(256 * 1024, 'x');
+
+    const ChildAnswer answer = inChild(true, m_folder.path(), [&] {
+        // The file size limit stands for a full disk: beyond 16 KiB nothing is written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return std::string("no file size limit");
+        return saving(path, bigger);
+    });
+    if (!answer.ran)
+        GTEST_SKIP() << answer.said;
+    EXPECT_EQ(answer.said, "Erreur d'écriture dans le flux");
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lettre.txt"});
+}
+
+TEST_F(FileDocumentStoreSaveTest, WhatIsNotAFileIsRefusedAndStays) {
+    const std::string pipe = m_folder / "tube";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string folder = m_folder / "dossier";
+    fs::create_directory(folder);
+
+    EXPECT_EQ(saving(pipe, "texte"), cannotCreate(pipe, "Ce n'est pas un fichier ordinaire"));
+    EXPECT_TRUE(S_ISFIFO(statusOf(pipe).st_mode));
+    EXPECT_EQ(saving(folder, "texte"), cannotCreate(folder, "Accès refusé"));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"dossier", "tube"}));
+}
+
+class FileDocumentStoreModeTest : public testing::TestWithParam<mode_t> {};
+
+TEST_P(FileDocumentStoreModeTest, SavingKeepsThePermissions) {
+    ScratchFolder folder;
+    const std::string path = folder / "lettre.txt";
+    writeBytes(path, "ancien");
+    ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
+
+    EXPECT_EQ(saving(path, "nouveau"), "saved");
+    EXPECT_EQ(readBytes(path), "nouveau");
+    EXPECT_EQ(modeOf(path), octal(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, FileDocumentStoreModeTest, testing::Values(0600, 0640, 0664, 0755),
+                         [](const auto& info) { return "Mode" + octal(info.param); });
+
+// --- links ----------------------------------------------------------------------------
+
+struct LinkCase {
+    const char* name;
+    // Makes the links in `folder` to real/lettre.txt; gives the one the user opened.
+    std::string (*make)(const ScratchFolder& folder);
+};
+
+const std::array<LinkCase, 3> kLinkCases = {{
+    {"Absolute",
+     [](const ScratchFolder& folder) {
+         fs::create_symlink(folder / "real/lettre.txt", folder / "links/lien.txt");
+         return folder / "links/lien.txt";
+     }},
+    {"Relative",
+     [](const ScratchFolder& folder) {
+         fs::create_symlink("../real/lettre.txt", folder / "links/lien.txt");
+         return folder / "links/lien.txt";
+     }},
+    // Each relative link is read from its own folder.
+    {"Chain",
+     [](const ScratchFolder& folder) {
+         fs::create_directory(folder / "middle");
+         fs::create_symlink("../real/lettre.txt", folder / "middle/relais.txt");
+         fs::create_symlink("../middle/relais.txt", folder / "links/premier.txt");
+         fs::create_symlink(folder / "links/premier.txt", folder / "links/lien.txt");
+         return folder / "links/lien.txt";
+     }},
+}};
+
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileDocumentStoreLinkTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(FileDocumentStoreLinkTest, SavingWritesTheFileTheLinkLeadsToAndKeepsTheLink) {
+    ScratchFolder folder;
+    fs::create_directory(folder / "real");
+    fs::create_directory(folder / "links");
+    const std::string target = folder / "real/lettre.txt";
+    writeBytes(target, "ancien");
+    ::chmod(target.c_str(), 0600);
+    const std::string opened = GetParam().make(folder);
+    const std::vector<std::string> links = namesIn(folder / "links");
+    const fs::path leadsTo = fs::read_symlink(opened);
+
+    EXPECT_EQ(saving(opened, "nouveau"), "saved");
+    EXPECT_EQ(readBytes(target), "nouveau");
+    EXPECT_EQ(modeOf(target), "0600");
+    EXPECT_TRUE(fs::is_symlink(opened));
+    EXPECT_EQ(fs::read_symlink(opened), leadsTo);
+    EXPECT_EQ(namesIn(folder / "links"), links);
+    EXPECT_EQ(namesIn(folder / "real"), std::vector<std::string>{"lettre.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, FileDocumentStoreLinkTest, testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- opening ------------------------------------------------------------------------
+
+class FileDocumentStoreOpenTest : public testing::Test {
+protected:
+    ScratchFolder m_folder;
+};
+
+// A device may never end and a pipe without a writer may never answer: both are refused
+// at once, in a child so that a store that hangs fails the test instead.
+TEST_F(FileDocumentStoreOpenTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    const std::string pipe = m_folder / "tube";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string notAFile = "Ce n'est pas un fichier ordinaire";
+    struct Case {
+        std::string path;
+        const char* cause;
+    };
+    const std::array<Case, 4> cases = {{{pipe, notAFile.c_str()},
+                                        {"/dev/zero", notAFile.c_str()},
+                                        {"/dev/null", notAFile.c_str()},
+                                        {m_folder.path().string(), "Accès refusé"}}};
+    for (const Case& c : cases) {
+        if (!fs::exists(c.path))
+            continue;
+        const ChildAnswer answer = inChild(false, m_folder.path(), [&] { return opening(c.path); });
+        EXPECT_EQ(answer.said, cannotOpen(c.path, c.cause));
+    }
+}
+
+// Bytes this process has read so far, where the system counts them.
+std::optional<std::uint64_t> bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uint64_t count = 0;
+        if (key == "rchar:" && io >> count)
+            return count;
+    }
+    return std::nullopt;
+}
+
+TEST_F(FileDocumentStoreOpenTest, AFileBeyondTheCapacityIsRefusedWithoutReadingIt) {
+    const std::array<std::uintmax_t, 2> sizes = {Notepad::kCapacity + 1, 300u * 1000u * 1000u};
+    for (const std::uintmax_t size : sizes) {
+        // Sparse: it takes no room on disk.
+        const std::string path = m_folder / ("enorme-" + std::to_string(size) + ".txt");
+        std::ofstream(path, std::ios::binary).close();
+        fs::resize_file(path, size);
+
+        const std::optional<std::uint64_t> before = bytesReadSoFar();
+        EXPECT_EQ(opening(path), Notepad::kBeyondCapacity) << size << " bytes";
+        const std::optional<std::uint64_t> after = bytesReadSoFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, 1u << 20) << size << " bytes";
+        }
+    }
+}
+
+// A file that says it is empty but gives bytes, as one that grows while it is read:
+// read as far as it goes, and refused one byte beyond the capacity.
+TEST_F(FileDocumentStoreOpenTest, AFileIsReadToItsEndNotToItsSizeUpToTheCapacity) {
+    const std::string path = "/proc/self/status";
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0)
+        GTEST_SKIP() << "no file here tells a size of 0 and gives bytes";
+    const std::string bytes = FileDocumentStore().read(path);
+    EXPECT_NE(bytes.find("Name:"), std::string::npos);
+
+    EXPECT_EQ(opening(path, FileDocumentStore(bytes.size() / 2)), Notepad::kBeyondCapacity);
+    EXPECT_NE(FileDocumentStore(bytes.size() * 4).read(path).find("Name:"), std::string::npos);
+}
+
+} // namespace
+} // namespace letrano::notepad
