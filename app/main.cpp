@@ -1,3 +1,4 @@
+#include "app/FrenchTranslations.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    letrano::app::installFrenchTranslations(application);
     // The application's title names the error box too.
     QApplication::setApplicationName(QStringLiteral("Letrano"));
     // Windows font names keep their metric twins on other desktops.

@@ -1,5 +1,7 @@
 #include "tests/app/OffscreenApplication.h"
 
+#include "app/FrenchTranslations.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does: Qt's own texts in French.
+    letrano::app::installFrenchTranslations(application);
     g_application = &application;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
