@@ -32,6 +32,8 @@ constexpr std::array<const char*, 15> kSizes = {"8",  "10", "12", "14", "16", "1
 QComboBox* makeBox(QWidget* parent, int left, int width, const char* text, const char* hint) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
+    // Each keystroke is a change of its own: nothing completes what the user types.
+    box->setCompleter(nullptr);
     box->setGeometry(left, 7, width, 21);
     box->setToolTip(QString::fromUtf8(hint));
     box->setEditText(QString::fromUtf8(text));

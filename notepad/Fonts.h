@@ -1,18 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace letrano::notepad {
 
-// A font as the program keeps it: the name, the size in points and the style the
-// font dialog may choose.
+// A font as the program keeps it: the name, the size in points, and the style, the
+// effects and the colour the font dialog may choose.
 struct FontChoice {
     std::string name;
     int size = 0;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    // The face as the dialog names it ("Light", "Condensed Bold") and its weight from 1
+    // to 1000 (400 regular, 700 bold); empty and 0 when bold and italic say it all. The
+    // weight picks the nearest face of another font that lacks that name.
+    std::string style{};
+    int weight = 0;
+    // The text's colour as 0xRRGGBB; nothing keeps the desktop's text colour.
+    std::optional<std::uint32_t> colour{};
     bool operator==(const FontChoice&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "core/Failure.h"
 #include "core/IntegerText.h"
+#include "notepad/FontFamilies.h"
 #include "notepad/Fonts.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,65 @@ TEST(FontsTest, DialogStartsFromTheDialogFontAndItsChoiceFillsTheBoxes) {
     EXPECT_EQ(fonts.comboBox5(), "9");
     EXPECT_THROW(fonts.ComboBox5Change("neuf"), Failure);
     EXPECT_EQ(fonts.memo().size, 9);
+}
+
+// What the dialog brings back is the notepad's font whole; the boxes change only the
+// name and the size, and the next dialog starts from all of it.
+TEST(FontsTest, DialogEffectsAndColourStayThroughTheBoxes) {
+    NoDialog dialog;
+    Fonts fonts(dialog);
+    fonts.showBoxes();
+    FontChoice chosen{.name = "DejaVu Sans",
+                      .size = 15,
+                      .bold = true,
+                      .italic = true,
+                      .underline = true,
+                      .strikeOut = true,
+                      .style = "Bold Oblique",
+                      .weight = 700,
+                      .colour = 0x123456};
+    dialog.next = chosen;
+    fonts.Polices1Click();
+    EXPECT_EQ(fonts.memo(), chosen);
+    fonts.ComboBox4Change("Liberation Serif");
+    fonts.ComboBox5Change("9");
+    chosen.name = "Liberation Serif";
+    chosen.size = 9;
+    EXPECT_EQ(fonts.memo(), chosen);
+    dialog.next = std::nullopt;
+    fonts.Polices1Click();
+    EXPECT_EQ(dialog.started, chosen);
+    EXPECT_EQ(fonts.memo(), chosen);
+}
+
+// The boxes' list: every family once under its bare name, "Default" among them.
+TEST(FontsTest, FontBoxListHoldsEachFamilyOnceInCaseBlindOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> families;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {"Default"}},
+        {"one per foundry",
+         {"Nimbus Sans [urw]", "Arial", "Nimbus Sans [UKWN]", "Nimbus Sans"},
+         {"Arial", "Default", "Nimbus Sans"}},
+        {"case-blind order",
+         {"zapf", "DejaVu Sans", "Bitstream", "abc", "B"},
+         {"abc", "B", "Bitstream", "Default", "DejaVu Sans", "zapf"}},
+        {"names that differ in case both kept",
+         {"abc", "ABC", "Abc"},
+         {"ABC", "Abc", "abc", "Default"}},
+        {"Default listed by the desktop too", {"Default [x]", "Default"}, {"Default"}},
+        {"brackets that are no foundry",
+         {"Font[x]", "Font []", "[urw]", "Mark [a] b", "Two [a]]"},
+         {"[urw]", "Default", "Font []", "Font[x]", "Mark [a] b", "Two [a]]"}},
+        {"other characters after the letters",
+         {"\xC3\x89toile", "Zed", "_x"},
+         {"_x", "Default", "Zed", "\xC3\x89toile"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fontBoxList(c.families), c.listed) << c.name;
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "notepad/Fonts.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace letrano::app {
+
+// The core's font choice as Qt's font and colour, and back. A choice without a colour
+// is an invalid QColor: the desktop's text colour.
+QFont qtFont(const notepad::FontChoice& choice);
+QColor qtColour(const notepad::FontChoice& choice);
+notepad::FontChoice fontChoice(const QFont& font, const QColor& colour);
+
+} // namespace letrano::app
