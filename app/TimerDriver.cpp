@@ -7,12 +7,22 @@
 namespace letrano::app {
 
 TimerDriver::TimerDriver(form::MainForm& form, form::EventDispatcher& dispatcher,
-                         std::function<void()> afterEvents)
-    : m_form(form), m_dispatcher(dispatcher), m_afterEvents(std::move(afterEvents)) {
-    m_elapsed.start();
+                         const TimeSource& time, std::function<void()> afterEvents)
+    : m_form(form), m_dispatcher(dispatcher), m_time(time),
+      m_afterEvents(std::move(afterEvents)) {
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
     connect(&m_wakeUp, &QTimer::timeout, this, &TimerDriver::wake);
+}
+
+void TimerDriver::catchUp() {
+    const std::int64_t nowUs = m_time.microseconds();
+    const Timer& scan = m_form.timers().timer1;
+    if (m_probe && scan.isDue(nowUs / 1000))
+        m_probe(nowUs - scan.dueAt() * 1000);
+    // A handler may open a box (the error box of a scan step): the timers must go on
+    // behind it, so the wake-up is set before each firing.
+    m_dispatcher.catchUpTimers(nowUs / 1000, [this] { reschedule(); });
 }
 
 void TimerDriver::reschedule() {
@@ -24,17 +34,13 @@ void TimerDriver::reschedule() {
     }
     // Rounded down, so the wake comes at most a millisecond early and never late; an
     // early wake finds nothing due and sets a last short wait.
-    const std::int64_t untilNs = *next * 1000000 - m_elapsed.nsecsElapsed();
-    const std::int64_t wait = std::max<std::int64_t>(0, untilNs / 1000000);
+    const std::int64_t untilUs = *next * 1000 - m_time.microseconds();
+    const std::int64_t wait = std::max<std::int64_t>(0, untilUs / 1000);
     m_wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 
 void TimerDriver::wake() {
-    const std::int64_t nowUs = m_elapsed.nsecsElapsed() / 1000;
-    const Timer& scan = m_form.timers().timer1;
-    if (m_probe && scan.isDue(nowUs / 1000))
-        m_probe(nowUs - scan.dueAt() * 1000);
-    m_dispatcher.runTimersUntil(nowUs / 1000);
+    catchUp();
     m_afterEvents();
     reschedule();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/TimeSource.h"
 #include "form/EventDispatcher.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -10,30 +10,35 @@
 
 namespace letrano::app {
 
-// Drives the core's clock from one precise monotonic source: it wakes when the next
-// timer of the core comes due and fires every due timer in order of time. Qt's
-// nested loops keep it running while a modal box is open.
+// Drives the core's clock from a time source: it wakes when the next timer of the
+// core comes due, and before every user event it brings the clock to now, so the
+// event happens at its real moment. A timer found late fires once and keeps its
+// schedule. Qt's nested loops keep it running while a modal box is open.
 class TimerDriver : public QObject {
 public:
-    TimerDriver(form::MainForm& form, form::EventDispatcher& dispatcher,
+    TimerDriver(form::MainForm& form, form::EventDispatcher& dispatcher, const TimeSource& time,
                 std::function<void()> afterEvents);
 
+    // Before a user event: the timers due by now fire first, in order.
+    void catchUp();
     // The timers changed: wake at the new next moment.
     void reschedule();
+    // Whether a wake-up is set.
+    bool waiting() const { return m_wakeUp.isActive(); }
     // For measurements: called with how late, in microseconds, each scan step runs.
     void setScanLatenessProbe(std::function<void(std::int64_t)> probe) {
         m_probe = std::move(probe);
     }
-    std::int64_t elapsed() const { return m_elapsed.elapsed(); }
 
 private:
+    // Fires what is due, draws, and sets the next wake-up.
     void wake();
 
     form::MainForm& m_form;
     form::EventDispatcher& m_dispatcher;
+    const TimeSource& m_time;
     std::function<void()> m_afterEvents;
     std::function<void(std::int64_t)> m_probe;
-    QElapsedTimer m_elapsed;
     QTimer m_wakeUp;
 };
 

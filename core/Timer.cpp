@@ -29,4 +29,10 @@ bool Timer::isDue(std::int64_t at) const {
 
 void Timer::fired() { m_dueAt += m_interval; }
 
+void Timer::firedAt(std::int64_t now) {
+    if (m_interval <= 0 || m_dueAt > now)
+        return;
+    m_dueAt += (now - m_dueAt) / m_interval * m_interval + m_interval;
+}
+
 } // namespace letrano

@@ -24,6 +24,9 @@ public:
     bool isDue(std::int64_t at) const;
     // Called as the timer fires: its next firing counts from this one.
     void fired();
+    // Called as the timer fires at `now`, however late: it fires once for all the
+    // moments it missed and keeps its schedule, next due at its first moment after `now`.
+    void firedAt(std::int64_t now);
 
 private:
     const Clock& m_clock;

@@ -16,23 +16,36 @@ std::optional<std::int64_t> TimerSchedule::nextDue() const {
     return next;
 }
 
+std::optional<std::size_t> TimerSchedule::firstDue(std::int64_t until) const {
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        if (!m_timers[i]->isDue(until))
+            continue;
+        if (!first || m_timers[i]->dueAt() < m_timers[*first]->dueAt())
+            first = i;
+    }
+    return first;
+}
+
 void TimerSchedule::runUntil(std::int64_t until, const Fire& fire) {
-    for (;;) {
-        std::optional<std::size_t> first;
-        for (std::size_t i = 0; i < m_timers.size(); ++i) {
-            if (!m_timers[i]->isDue(until))
-                continue;
-            if (!first || m_timers[i]->dueAt() < m_timers[*first]->dueAt())
-                first = i;
-        }
-        if (!first)
-            break;
+    while (const std::optional<std::size_t> first = firstDue(until)) {
         Timer& timer = *m_timers[*first];
         m_clock.setNow(timer.dueAt());
         timer.fired();
         fire(*first);
     }
     m_clock.setNow(until);
+}
+
+void TimerSchedule::catchUp(std::int64_t now, const Fire& fire) {
+    m_clock.setNow(now);
+    now = m_clock.now();
+    // Each firing moves its timer past `now`, and whatever a handler starts counts
+    // from `now`, so every timer fires at most once here.
+    while (const std::optional<std::size_t> first = firstDue(now)) {
+        m_timers[*first]->firedAt(now);
+        fire(*first);
+    }
 }
 
 } // namespace letrano

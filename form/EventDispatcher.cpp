@@ -21,8 +21,15 @@ void EventDispatcher::dispatch(const std::function<void()>& handler) {
 
 void EventDispatcher::runTimersUntil(std::int64_t until) {
     const auto timers = m_form.timers().all();
-    TimerSchedule schedule(m_form.clock(), timers);
-    schedule.runUntil(until, [this](std::size_t index) {
+    TimerSchedule(m_form.clock(), timers).runUntil(until, [this](std::size_t index) {
+        dispatch([this, index] { m_form.fireTimer(index); });
+    });
+}
+
+void EventDispatcher::catchUpTimers(std::int64_t now, const std::function<void()>& beforeFiring) {
+    const auto timers = m_form.timers().all();
+    TimerSchedule(m_form.clock(), timers).catchUp(now, [&](std::size_t index) {
+        beforeFiring();
         dispatch([this, index] { m_form.fireTimer(index); });
     });
 }

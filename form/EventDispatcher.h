@@ -16,9 +16,13 @@ public:
     EventDispatcher(MainForm& form, ErrorBox& errors);
 
     void dispatch(const std::function<void()>& handler);
-    // Advances the clock to `until`, firing every timer that comes due, each firing
-    // one event.
+    // Time passing: advances the clock to `until`, firing every timer that comes due
+    // at each of its moments, each firing one event.
     void runTimersUntil(std::int64_t until);
+    // The window at `now`: every timer due by then fires once, each firing one event;
+    // `beforeFiring` runs ahead of each, so that a box a handler opens finds the
+    // timers' wake-up set.
+    void catchUpTimers(std::int64_t now, const std::function<void()>& beforeFiring);
 
 private:
     MainForm& m_form;

@@ -21,16 +21,23 @@ struct Firing {
 
 class TimerScheduleTest : public ::testing::Test {
 protected:
-    std::vector<Firing> runUntil(std::int64_t until) {
+    using Run = void (TimerSchedule::*)(std::int64_t, const TimerSchedule::Fire&);
+    // The firings of one run, each with the moment the clock shows in its handler.
+    std::vector<Firing> record(Run run, std::int64_t until) {
         std::vector<Firing> firings;
         const std::array<Timer*, 3> all = {&first, &second, &third};
-        TimerSchedule(clock, all).runUntil(until, [&](std::size_t i) {
+        TimerSchedule schedule(clock, all);
+        (schedule.*run)(until, [&](std::size_t i) {
             firings.push_back({i, clock.now()});
             if (onFire)
                 onFire(i);
         });
         return firings;
     }
+    std::vector<Firing> runUntil(std::int64_t until) {
+        return record(&TimerSchedule::runUntil, until);
+    }
+    std::vector<Firing> catchUp(std::int64_t now) { return record(&TimerSchedule::catchUp, now); }
 
     Clock clock;
     Timer first{clock, 1000, true};
@@ -85,6 +92,42 @@ TEST_F(TimerScheduleTest, HandlerThatStopsATimerDueAtTheSameMomentStopsIt) {
             second.setEnabled(false);
     };
     EXPECT_EQ(runUntil(1000), (std::vector<Firing>{{1, 500}, {0, 1000}}));
+}
+
+struct CatchUpCase {
+    const char* name;
+    std::int64_t now;
+    std::vector<Firing> firings;
+    std::int64_t firstDue, secondDue;
+};
+
+class CatchUpTest : public TimerScheduleTest, public ::testing::WithParamInterface<CatchUpCase> {};
+
+// The window finding itself late: each overdue timer fires once, in the order it was
+// due, at the real moment, and then keeps its own rhythm.
+TEST_P(CatchUpTest, EachOverdueTimerFiresOnceAndKeepsItsRhythm) {
+    const CatchUpCase& c = GetParam();
+    EXPECT_EQ(catchUp(c.now), c.firings);
+    EXPECT_EQ(clock.now(), c.now);
+    EXPECT_EQ(first.dueAt(), c.firstDue);
+    EXPECT_EQ(second.dueAt(), c.secondDue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, CatchUpTest,
+    ::testing::Values(CatchUpCase{"NothingDueYet", 499, {}, 1000, 500},
+                      CatchUpCase{"ShortTimerJustDue", 500, {{1, 500}}, 1000, 1000},
+                      CatchUpCase{"BothALittleLate", 1001, {{1, 1001}, {0, 1001}}, 2000, 1500},
+                      CatchUpCase{"ManyIntervalsLate", 3750, {{1, 3750}, {0, 3750}}, 4000, 4000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerScheduleTest, WhatAHandlerStartsWhileCatchingUpCountsFromNow) {
+    onFire = [this](std::size_t i) {
+        if (i == 1)
+            third.setEnabled(true);
+    };
+    EXPECT_EQ(catchUp(2600), (std::vector<Firing>{{1, 2600}, {0, 2600}}));
+    EXPECT_EQ(third.dueAt(), 3600);
 }
 
 TEST(ErrorTextTest, FullStopOnlyAfterACharacterAboveTheFullStop) {
