@@ -2,16 +2,17 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-sanitizers test-fuzz bench clean
+.PHONY: deps configure build run test test-release test-sanitizers test-fuzz bench clean
 
 deps:
 	sh tools/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -19,16 +20,28 @@ build: configure
 run: build
 	$(BUILD)/letrano
 
-# Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then short fuzzing runs of every reader of outside input (fuzz/README.md).
+# Every test, then the Release build, then every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then short fuzzing runs of every reader of outside input
+# (fuzz/README.md). The test builds make any warning an error; `make run` keeps what
+# build/ was configured with, so that it does not build everything again after a test run.
+test: WERROR_FLAG = -DLETRANO_WERROR=ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-release
 	$(MAKE) test-sanitizers
 	$(MAKE) test-fuzz
 
+# GCC's -O3 warns where -O2 does not, and optimises on any undefined behaviour: the
+# program and the replay driver built in Release, then the scenarios run on that driver.
+test-release: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+		-DLETRANO_WERROR=ON -DLETRANO_BUILD_BENCH=OFF
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target letrano letrano-replay
+	cd $(RELEASE_BUILD) && ctest -R '^scenario\.' --output-on-failure -j $(JOBS)
+
 test-sanitizers: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLETRANO_BUILD_BENCH=OFF \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+		-DLETRANO_WERROR=ON -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -38,7 +51,7 @@ test-sanitizers: deps
 
 test-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DLETRANO_BUILD_GUI=OFF \
-		-DLETRANO_BUILD_BENCH=OFF -DLETRANO_BUILD_TESTS=OFF
+		-DLETRANO_BUILD_BENCH=OFF -DLETRANO_BUILD_TESTS=OFF -DLETRANO_WERROR=ON
 	cd $(FUZZ_BUILD) && ctest -R fuzz --output-on-failure
 
 # The core's costs, then the real window's figures on a virtual screen.
@@ -47,4 +60,4 @@ bench: build
 	sh bench/window_figures.sh $(BUILD) 60
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)

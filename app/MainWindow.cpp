@@ -1,23 +1,31 @@
 #include "app/MainWindow.h"
 
 #include "app/Cp1252Text.h"
+#include "app/QtFontChoice.h"
 #include "form/MenuCommands.h"
+#include "notepad/FontFamilies.h"
 #include "scan/ScanTables.h"
 #include "settings/SettingsFile.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
-#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace letrano::app {
 
 namespace {
 
 using Handler = form::MenuHandler;
+
+// The window's outer frame, decorations included.
+constexpr QSize kOuterSize(800, 600);
 
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
@@ -32,14 +40,15 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
 
 } // namespace
 
-MainWindow::MainWindow(QApplication& application, const QString& programFolder)
+MainWindow::MainWindow(QApplication& application, const QString& programFolder,
+                       const TimeSource* time)
     : m_application(application), m_masks(programFolder.toStdString()),
-      m_desktop(this, programFolder + QStringLiteral("/Textes")),
+      m_desktop(this, programFolder),
       m_shell(programFolder), m_about(this),
       m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
                            m_about}),
       m_errors(this), m_dispatcher(m_form, m_errors),
-      m_timers(m_form, m_dispatcher, [this] { refresh(); }) {
+      m_timers(m_form, m_dispatcher, time ? *time : m_monotonic, [this] { refresh(); }) {
     // The settings file lies beside the program, named after it.
     const std::string settingsPath =
         settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
@@ -50,7 +59,8 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder)
     setMenuBar(m_menu);
     buildSurface();
     connectEvents(application);
-    resize(800, 600);
+    resize(kOuterSize);
+    centreOnScreen();
     refresh();
     m_timers.reschedule();
 }
@@ -89,6 +99,8 @@ void MainWindow::buildSurface() {
     m_panel->setAttribute(Qt::WA_NoMousePropagation);
     m_keyboardFontBox = new QComboBox(m_surface);
     m_keyboardFontBox->setEditable(true);
+    // Each keystroke is a change of its own: nothing completes what the user types.
+    m_keyboardFontBox->setCompleter(nullptr);
     m_keyboardFontBox->setGeometry(8, 208, 145, 21);
     m_keyboardFontBox->setAttribute(Qt::WA_NoMousePropagation);
     m_upperBox = new ScanBox(m_surface);
@@ -103,10 +115,12 @@ void MainWindow::buildSurface() {
     m_phaseLabel->hide();
 
     // The screen's fonts: "Default" and every family once, in case-blind order.
-    QStringList families = QFontDatabase::families();
-    families.append(QStringLiteral("Default"));
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
+    std::vector<std::string> screenFamilies;
+    for (const QString& family : QFontDatabase::families())
+        screenFamilies.push_back(family.toStdString());
+    QStringList families;
+    for (const std::string& family : notepad::fontBoxList(std::move(screenFamilies)))
+        families.append(QString::fromStdString(family));
     m_keyboardFontBox->addItems(families);
     m_toolBar->fontBox()->addItems(families);
 
@@ -182,12 +196,16 @@ void MainWindow::chooseMenuItem(std::string_view name) {
     if (name == "Quitter1") {
         bool ends = false;
         run([this, &ends] { ends = m_form.Quitter1Click(); });
-        if (ends)
+        if (ends) {
+            m_quitting = true;
             m_application.quit();
+        }
     }
 }
 
 void MainWindow::run(const std::function<void()>& handler) {
+    // The event happens now: what was due before it comes first.
+    m_timers.catchUp();
     m_dispatcher.dispatch(handler);
     refresh();
     m_timers.reschedule();
@@ -203,6 +221,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Quitting asked already and writes no settings.
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
     bool closes = false;
     run([this, &closes] {
         if (!m_form.FormCloseQuery())
@@ -216,21 +239,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void MainWindow::centreOnScreen() {
+    // For a window, the position is that of its outer frame.
+    const QRect area = screen()->geometry();
+    move(area.x() + (area.width() - kOuterSize.width()) / 2,
+         area.y() + (area.height() - kOuterSize.height()) / 2);
+}
+
+void MainWindow::fitFrame() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return;
+    m_frameFitted = true;
+    resize(kOuterSize.shrunkBy(frame));
+    centreOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!m_frameFitted)
+        fitFrame();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (!m_frameFitted)
+        fitFrame();
     // The toolbar spans the top edge; everything else keeps its place and size.
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
 }
 
 void MainWindow::drawFonts() {
     const notepad::Fonts& fonts = m_form.fonts();
-    QFont memoFont(fromCp1252(fonts.memo().name));
-    // Any size is passed on; the view needs a positive one to draw at all.
-    memoFont.setPointSize(std::max(1, fonts.memo().size));
-    memoFont.setBold(fonts.memo().bold);
-    memoFont.setItalic(fonts.memo().italic);
+    const QFont memoFont = qtFont(fonts.memo());
     if (m_notepad->font() != memoFont)
         m_notepad->setFont(memoFont);
+    m_notepad->setTextColour(qtColour(fonts.memo()));
     QFont keyFont = m_panel->font();
     keyFont.setFamily(fromCp1252(fonts.keyboard()));
     if (m_panel->font() != keyFont)

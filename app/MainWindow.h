@@ -2,6 +2,7 @@
 
 #include "app/ClickArea.h"
 #include "app/KeyboardPanel.h"
+#include "app/MonotonicTimeSource.h"
 #include "app/MainMenu.h"
 #include "app/NotepadView.h"
 #include "app/QtDesktop.h"
@@ -33,7 +34,10 @@ namespace letrano::app {
 // handler call of the core; no rule of the program lives here.
 class MainWindow : public QMainWindow {
 public:
-    MainWindow(QApplication& application, const QString& programFolder);
+    // The window reads the time from `time`, the system's monotonic clock when none is
+    // given.
+    MainWindow(QApplication& application, const QString& programFolder,
+               const TimeSource* time = nullptr);
     ~MainWindow() override;
 
     form::MainForm& form() { return m_form; }
@@ -41,6 +45,7 @@ public:
     KeyboardPanel* keyboardPanel() const { return m_panel; }
     RestZone* restZone() const { return m_restZone; }
     ToolBar* toolBar() const { return m_toolBar; }
+    QComboBox* keyboardFontBox() const { return m_keyboardFontBox; }
     NotepadView* notepad() const { return m_notepad; }
     ScanBox* lowerBox() const { return m_lowerBox; }
     ScanBox* upperBox() const { return m_upperBox; }
@@ -56,6 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildSurface();
@@ -64,6 +70,8 @@ private:
     void refresh();
     void drawFonts();
     void followFocus(QWidget* now);
+    void centreOnScreen();
+    void fitFrame();
 
     QApplication& m_application;
     scan::FileMaskPictureLoader m_masks;
@@ -75,8 +83,13 @@ private:
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;
+    MonotonicTimeSource m_monotonic;
     TimerDriver m_timers;
     bool m_shown = false;
+    // "Quitter" ends the program: the window then closes without its close query.
+    bool m_quitting = false;
+    // The window manager tells the frame's size only once the window is shown.
+    bool m_frameFitted = false;
     QMetaObject::Connection m_focusFollower;
 
     MainMenu* m_menu = nullptr;

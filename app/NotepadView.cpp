@@ -101,6 +101,17 @@ std::size_t NotepadView::byteOffset(int position) const {
     return static_cast<std::size_t>(position) + static_cast<std::size_t>(block.blockNumber());
 }
 
+void NotepadView::setTextColour(const QColor& colour) {
+    if (colour == m_textColour)
+        return;
+    m_textColour = colour;
+    // A palette with no colour of its own takes the desktop's again.
+    QPalette colours;
+    if (colour.isValid())
+        colours.setColor(QPalette::Text, colour);
+    setPalette(colours);
+}
+
 void NotepadView::textReset() {
     m_syncing = true;
     m_pairs = countPairs(m_model.text());
@@ -249,6 +260,13 @@ void NotepadView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     // The width decides the display lines.
     m_model.setWrapper(this);
+}
+
+void NotepadView::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    // So does the font: printing and browsing must see the lines as drawn now.
+    if (event->type() == QEvent::FontChange)
+        m_model.setWrapper(this);
 }
 
 void NotepadView::caretMovedByUser() {

@@ -4,6 +4,7 @@
 #include "notepad/Notepad.h"
 #include "notepad/NotepadObserver.h"
 
+#include <QColor>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -35,6 +36,9 @@ public:
     int documentPosition(std::size_t byte) const;
     std::size_t byteOffset(int position) const;
 
+    // The text's colour; an invalid one is the desktop's.
+    void setTextColour(const QColor& colour);
+
 signals:
     // The user replaced bytes [pos, pos + removed) by `inserted`.
     void userEdited(std::size_t pos, std::size_t removed, const std::string& inserted);
@@ -48,6 +52,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void typeText(const QString& text);
@@ -58,6 +63,7 @@ private:
     notepad::Notepad& m_model;
     std::size_t m_pairs = 0; // CR LF pairs in the model's text
     bool m_syncing = false;
+    QColor m_textColour;
 };
 
 } // namespace letrano::app

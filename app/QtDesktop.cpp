@@ -1,14 +1,16 @@
 #include "app/QtDesktop.h"
 
+#include "app/NotepadFontDialog.h"
+#include "notepad/DocumentsFolder.h"
+
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace letrano::app {
 
-QtDesktop::QtDesktop(QWidget* parent, QString documentsFolder)
-    : m_parent(parent), m_folder(std::move(documentsFolder)) {}
+QtDesktop::QtDesktop(QWidget* parent, QString programFolder)
+    : m_parent(parent), m_programFolder(std::move(programFolder)) {}
 
 notepad::ConfirmationBox::Answer QtDesktop::ask(const std::string& message) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
@@ -35,7 +37,8 @@ std::optional<std::string> QtDesktop::choose(bool saving) {
     QFileDialog dialog(m_parent);
     dialog.setNameFilter(QStringLiteral("Fichiers texte (*.TXT *.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("TXT"));
-    dialog.setDirectory(m_folder);
+    dialog.setDirectory(
+        QString::fromStdString(notepad::documentsFolder(m_programFolder.toStdString())));
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (saving) {
         // The dialog asks itself before naming an existing file.
@@ -54,16 +57,10 @@ std::optional<std::string> QtDesktop::choose(bool saving) {
 namespace letrano::app {
 
 std::optional<notepad::FontChoice> QtDesktop::choose(const notepad::FontChoice& start) {
-    QFont font(QString::fromStdString(start.name));
-    font.setPointSize(start.size > 0 ? start.size : 1);
-    font.setBold(start.bold);
-    font.setItalic(start.italic);
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, font, m_parent);
-    if (!accepted)
+    NotepadFontDialog dialog(start, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return notepad::FontChoice{chosen.family().toStdString(), chosen.pointSize(), chosen.bold(),
-                               chosen.italic()};
+    return dialog.choice();
 }
 
 } // namespace letrano::app

@@ -15,7 +15,7 @@ class QtDesktop final : public notepad::ConfirmationBox,
                         public notepad::FileDialogs,
                         public notepad::FontDialog {
 public:
-    QtDesktop(QWidget* parent, QString documentsFolder);
+    QtDesktop(QWidget* parent, QString programFolder);
 
     Answer ask(const std::string& message) override;
     std::optional<std::string> chooseToOpen() override;
@@ -26,7 +26,7 @@ private:
     std::optional<std::string> choose(bool saving);
 
     QWidget* m_parent;
-    QString m_folder;
+    QString m_programFolder;
 };
 
 } // namespace letrano::app

@@ -128,7 +128,8 @@ void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty());
 
 void MainForm::Panel2MouseMove() {
     m_restZoneYellow = true;
-    m_restZoneCaption = "+";
+    // A char, not "+": GCC 12 at -O3 warns wrongly on a one-character literal (GCC bug 105329).
+    m_restZoneCaption = '+';
 }
 
 void MainForm::FormMouseMove() {

@@ -85,7 +85,7 @@ bool holdsLineBreak(std::string_view text) {
 }
 
 void requireReadableBack(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string header = "[" + std::string(section) + "]";
+    const std::string header = '[' + std::string(section) + ']';
     const LineMeaning asHeader = meaningOf(header);
     if (holdsLineBreak(section) || asHeader.kind != LineKind::Section || asHeader.name != section)
         throw std::invalid_argument("section name unfit for an initialization file");

@@ -101,9 +101,8 @@ std::string resolveLink(const std::string& path) {
 // Makes the rename itself durable. Some file systems refuse to sync a folder; the new
 // file is already in place then, so that is not a failure.
 void syncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;

@@ -3,12 +3,16 @@
 #include "tests/app/OffscreenApplication.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace letrano::app {
 namespace {
@@ -52,13 +56,17 @@ protected:
 };
 
 TEST_F(MainWindowTest, PressesInTheRestZoneTypeTheHighlightedKey) {
+    // Only the active window gives a widget the focus; the scan box holds it first.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(QApplication::focusWidget(), window.notepad());
     steps(3); // ligne 2
     QTest::mouseClick(window.restZone(), Qt::LeftButton);
     steps(3); // "d"
     QTest::mouseClick(window.restZone(), Qt::LeftButton);
     EXPECT_EQ(window.form().notepad().text(), "d");
     EXPECT_EQ(shownText(), QStringLiteral("d"));
-    EXPECT_TRUE(window.notepad()->hasFocus() || !window.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), window.notepad());
 }
 
 // "Le thé" with the switch alone: rows and keys as the scan reaches them, the dead
@@ -144,7 +152,12 @@ TEST_F(MainWindowTest, RestZoneTurnsYellowUnderThePointer) {
 
 TEST_F(MainWindowTest, StartsAsAnUntitledDocumentScanningInSmallLetters) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Letrano - Sans titre"));
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    // The outer frame, decorations included, is 800 x 600, centred on the screen.
+    const QRect frame = window.frameGeometry();
+    const QRect screen = window.screen()->geometry();
+    EXPECT_EQ(frame.size(), QSize(800, 600));
+    EXPECT_EQ(frame.topLeft() - screen.topLeft(),
+              QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
     EXPECT_TRUE(window.lowerBox()->isVisible());
     EXPECT_FALSE(window.upperBox()->isVisible());
     EXPECT_FALSE(window.form().timers().timer4.enabled());
@@ -210,6 +223,34 @@ TEST_F(MainWindowTest, OptionsMenuShowsTheTicks) {
     effacer->trigger();
     EXPECT_FALSE(window.form().options().doubleClicEffacer);
     EXPECT_FALSE(effacer->isChecked());
+}
+
+// The open and save dialogs start in Textes beside the program, or in the program's
+// folder while Textes is missing, never in the folder the program was started from.
+TEST(MainWindowDialogsTest, FileDialogsStartInTextesOrInTheProgramsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path program = fs::temp_directory_path() / "letrano-dialog-folder";
+    for (const bool withTextes : {true, false}) {
+        fs::remove_all(program);
+        fs::create_directories(program);
+        if (withTextes)
+            fs::create_directory(program / "Textes");
+        MainWindow window(testApplication(), QString::fromStdString(program.string()));
+        window.show();
+        for (const char* item : {"Ouvrir1", "Enregistrer1"}) {
+            QString shown;
+            QTimer::singleShot(0, [&shown] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            window.mainMenu()->item(item)->trigger();
+            const fs::path expected = withTextes ? program / "Textes" : program;
+            EXPECT_EQ(shown.toStdString(), expected.string()) << item << " " << withTextes;
+        }
+    }
+    fs::remove_all(program);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/NotepadView.h"
 
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,6 +73,45 @@ TEST_F(NotepadViewTest, CaretBetweenCrAndLfIsDrawnAtTheEndOfItsLine) {
     model.setSelStart(4);
     EXPECT_EQ(view.textCursor().position(), 3);
     EXPECT_EQ(view.byteOffset(3), 4u);
+}
+
+// The display lines that printing and browsing read follow every change that moves
+// the breaks on screen, once they have been read.
+TEST_F(NotepadViewTest, DisplayLinesFollowTheFontAndTheWidth) {
+    struct Case {
+        const char* name;
+        std::function<void(NotepadView&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"larger font", [](NotepadView& v) { v.setFont(QFont(v.font().family(), 30)); }},
+        {"smaller font", [](NotepadView& v) { v.setFont(QFont(v.font().family(), 8)); }},
+        {"bold", [](NotepadView& v) {
+             QFont bold = v.font();
+             bold.setBold(true);
+             v.setFont(bold);
+         }},
+        {"narrower", [](NotepadView& v) { v.resize(v.width() / 2, v.height()); }},
+        {"wider", [](NotepadView& v) { v.resize(v.width() * 3, v.height()); }},
+    };
+    QFont start = view.font();
+    start.setPointSize(12);
+    view.setFont(start);
+    view.resize(300, 200);
+    view.show();
+    std::string words;
+    for (int i = 0; i < 60; ++i)
+        words += "mot" + std::to_string(i) + " ";
+    model.setText(words);
+    for (const Case& c : cases) {
+        const std::size_t before = model.lineCount();
+        c.change(view);
+        QApplication::processEvents();
+        EXPECT_NE(model.lineCount(), before) << c.name;
+        // As many lines as the widget itself draws.
+        EXPECT_EQ(model.lineCount(),
+                  static_cast<std::size_t>(view.document()->firstBlock().layout()->lineCount()))
+            << c.name;
+    }
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 #include "core/Failure.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "notepad/NotepadObserver.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace letrano::form {
@@ -58,15 +62,37 @@ TEST_F(MainFormTest, SilentAbortShowsNothing) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
+// Where the view was last told to scroll: typing sets the whole text again, which
+// sends it to the top; only the End key brings the caret back into view.
+class ScrollLog : public notepad::NotepadObserver {
+public:
+    explicit ScrollLog(const notepad::Notepad& memo) : m_memo(memo) {}
+    void textReset() override {}
+    void textEdited(std::size_t, std::string_view, std::string_view) override {}
+    void selectionChanged() override {}
+    void viewToTop() override { caretShownAt.reset(); }
+    void caretIntoView() override { caretShownAt = m_memo.caret(); }
+    void scrollLineDown() override {}
+
+    std::optional<std::size_t> caretShownAt;
+
+private:
+    const notepad::Notepad& m_memo;
+};
+
 TEST_F(MainFormTest, EndKeyScrollsTheNotepadAfterThePressThatQueuedIt) {
-    form.notepad().setText("abc");
-    steps(3);                       // ligne 2
-    event(&MainForm::FormClick);    // enters row 2
-    steps(3);                       // "d"
+    ScrollLog view(form.notepad());
+    form.notepad().setObserver(&view);
+    form.notepad().setText("ab\r\nc");
+    steps(3);                    // ligne 2
+    event(&MainForm::FormClick); // enters row 2
+    steps(3);                    // "d"
     event(&MainForm::FormClick);
-    EXPECT_EQ(form.notepad().text(), "abcd");
-    EXPECT_EQ(form.notepad().selStart(), 4);
+    EXPECT_EQ(form.notepad().text(), "ab\r\ncd");
+    EXPECT_EQ(form.notepad().selStart(), 6);
     EXPECT_EQ(form.focus(), Focus::Memo1);
+    EXPECT_EQ(view.caretShownAt, std::optional<std::size_t>(6));
+    form.notepad().setObserver(nullptr);
 }
 
 TEST_F(MainFormTest, HomeKeyGoesToTheScanBoxWhenBrowsingIsTheFirstAction) {

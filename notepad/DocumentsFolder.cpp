@@ -1,0 +1,13 @@
+#include "notepad/DocumentsFolder.h"
+
+#include <filesystem>
+
+namespace letrano::notepad {
+
+std::string documentsFolder(const std::string& programFolder) {
+    const std::filesystem::path textes = std::filesystem::path(programFolder) / "Textes";
+    std::error_code ignored;
+    return std::filesystem::is_directory(textes, ignored) ? textes.string() : programFolder;
+}
+
+} // namespace letrano::notepad

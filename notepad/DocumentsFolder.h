@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace letrano::notepad {
+
+// Where the open and save dialogs start: the folder Textes beside the program, or the
+// program's own folder while Textes is missing, never wherever the program was
+// started from.
+std::string documentsFolder(const std::string& programFolder);
+
+} // namespace letrano::notepad
