@@ -22,9 +22,9 @@ void CaseAlternation::Timer3Timer() {
 void CaseAlternation::showCase(bool otherCase) {
     // Acts on the position and case of this moment, not those of the step that armed it.
     const int position = m_keyboard.position;
-    if (!isLetterPosition(position))
+    if (!m_keyboard.layout->isLetter(position))
         return;
-    const ScanEntry& entry = entryAt(position);
+    const ScanEntry entry = m_keyboard.entry(position);
     const bool lower = m_keyboard.caseMode == CaseMode::Lower;
     m_keyboard.setCaption(entry.button, lower != otherCase ? entry.lower : entry.upper);
 }

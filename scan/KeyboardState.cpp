@@ -2,9 +2,16 @@
 
 namespace letrano::scan {
 
-KeyboardState::KeyboardState() {
-    for (int button = 1; button <= kCharacterKeyCount; ++button)
-        setCaption(button, keyButton(button).lowerCaption);
+KeyboardState::KeyboardState() { setCaseCaptions(CaseMode::Lower); }
+
+ScanEntry KeyboardState::entry(int at) const {
+    if (at == kWordsSelector && !strip.empty())
+        return {"mots", "mots", EntryKind::WordSelector, kWordsButton};
+    if (strip.holds(at)) {
+        const std::string& word = strip.words[static_cast<std::size_t>(at - kFirstWord)];
+        return {word, word, EntryKind::Word, kFirstWordButton + (at - kFirstWord)};
+    }
+    return layout->entry(at);
 }
 
 std::string_view KeyboardState::shownEntry() const {
@@ -24,11 +31,15 @@ void KeyboardState::setCaption(int button, std::string_view caption) {
 }
 
 void KeyboardState::setCaseCaptions(CaseMode mode) {
-    for (const KeyButtonInfo& key : keyGrid()) {
-        if (!hasCaseCaptions(key.button))
-            continue;
-        setCaption(key.button, mode == CaseMode::Lower ? key.lowerCaption : key.upperCaption);
-    }
+    // "²" has one caption in both cases, so rewriting every key changes nothing there.
+    for (int button = 1; button <= kCharacterKeyCount; ++button)
+        setCaption(button, mode == CaseMode::Lower ? layout->lowerCaption(button)
+                                                   : layout->upperCaption(button));
+}
+
+void KeyboardState::setLayout(const KeyLayout& next) {
+    layout = &next;
+    setCaseCaptions(caseMode);
 }
 
 } // namespace letrano::scan

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "scan/Bitmap.h"
+#include "scan/KeyLayout.h"
 #include "scan/ScanTables.h"
+#include "scan/WordStrip.h"
 
 #include <array>
 #include <memory>
@@ -29,20 +31,28 @@ struct KeyboardState {
     bool diaeresisPending = false;
     bool maskVisible = true;
     std::shared_ptr<const Bitmap> maskPicture;
+    const KeyLayout* layout = &KeyLayout::azerty();
+    WordStrip strip;
 
+    // The entry at a position of the scan list, "mots" and the offered words included.
+    ScanEntry entry(int at) const;
     // The text of the current entry in the lower-case list, which names commands.
-    std::string_view lowerEntry() const { return entryAt(position).lower; }
-    std::string_view upperEntry() const { return entryAt(position).upper; }
+    std::string_view lowerEntry() const { return entry(position).lower; }
+    std::string_view upperEntry() const { return entry(position).upper; }
     // The text the visible scan box shows.
     std::string_view shownEntry() const;
 
     const std::string& caption(int button) const;
     void setCaption(int button, std::string_view caption);
     void setCaseCaptions(CaseMode mode);
+    // The keys take the layout's texts in the current case.
+    void setLayout(const KeyLayout& next);
 
     // Shows a key pressed, which releases the one that was.
     void pressButton(int button) { downButton = button; }
     bool isDown(int button) const { return downButton == button; }
+    // The dead key is recognised by being shown pressed, whatever the position.
+    bool deadKeyDown() const { return isDown(layout->deadKeyButton()); }
 };
 
 } // namespace letrano::scan

@@ -19,7 +19,7 @@ void ScanCycle::Timer1Timer() {
 
     // A failed mask load does not stop the step: the highlight must always show the
     // entry that a press acts on.
-    if (const int button = entryAt(m_keyboard.position).button; button != 0)
+    if (const int button = m_keyboard.entry(m_keyboard.position).button; button != 0)
         m_keyboard.pressButton(button);
     const int down = m_keyboard.downButton;
     m_keyboard.fuchsiaKey = down >= 1 && down <= kCharacterKeyCount ? down : 0;

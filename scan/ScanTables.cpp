@@ -167,19 +167,6 @@ constexpr std::array<PhaseRange, 3> kPhases = {{
     {60, 64, "Vrai"},
 }};
 
-struct PositionRange {
-    int first, last;
-};
-constexpr std::array<PositionRange, 3> kLetterRanges = {{{1, 10}, {14, 23}, {28, 33}}};
-
-constexpr std::array<Composition, 5> kCircumflex = {{
-    {1, "\xE2"}, {3, "\xEA"}, {7, "\xFB"}, {8, "\xEE"}, {9, "\xF4"},
-}};
-
-constexpr std::array<Composition, 3> kDiaeresis = {{
-    {3, "\xEB"}, {7, "\xFC"}, {8, "\xEF"},
-}};
-
 } // namespace
 
 const std::array<ScanEntry, kScanCount>& scanList() { return kScanList; }
@@ -194,10 +181,6 @@ const std::array<KeyButtonInfo, kButtonCount>& keyGrid() { return kKeyGrid; }
 
 const KeyButtonInfo& keyButton(int button) {
     return kKeyGrid[static_cast<std::size_t>(std::clamp(button, 1, kButtonCount) - 1)];
-}
-
-bool hasCaseCaptions(int button) {
-    return button >= 1 && button <= kCharacterKeyCount && button != 36;
 }
 
 const std::array<RowInfo, 5>& rows() { return kRows; }
@@ -228,23 +211,6 @@ std::string_view phaseOf(int position) {
             return range.phase;
     }
     return {};
-}
-
-bool isLetterPosition(int position) {
-    return std::any_of(kLetterRanges.begin(), kLetterRanges.end(), [position](auto range) {
-        return position >= range.first && position <= range.last;
-    });
-}
-
-std::span<const Composition> circumflexCompositions() { return kCircumflex; }
-std::span<const Composition> diaeresisCompositions() { return kDiaeresis; }
-
-std::optional<std::string_view> composed(std::span<const Composition> table, int position) {
-    for (const Composition& c : table) {
-        if (c.position == position)
-            return c.typed;
-    }
-    return std::nullopt;
 }
 
 bool isRowSelector(int position) { return rowOfSelector(position) != nullptr; }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 
-// The scanning keyboard's fixed data: the scan list, the key grid, the row jumps,
-// the mask pictures, the letters that alternate case and the dead-key compositions.
+// The scanning keyboard's fixed data: the scan list of the first layout, the key
+// grid, the row jumps and the mask pictures (KeyLayout gives the texts of the
+// character keys in each layout).
 // Texts are Windows-1252 bytes, like the notepad's text.
 namespace letrano::scan {
 
-enum class EntryKind { Blank, Character, Command, RowSelector };
+enum class EntryKind { Blank, Character, Command, RowSelector, WordSelector, Word };
 
 struct ScanEntry {
     std::string_view lower;
@@ -30,7 +30,6 @@ inline constexpr int kLastResettable = 57; // "verrou": a choice up to here retu
 inline constexpr int kRestBlank = 59;      // the blank before "ligne 1"
 inline constexpr int kFirstRowSelector = 60;
 inline constexpr int kCommandRowBlank = 52; // the blank before the commands
-inline constexpr int kDeadKeyButton = 11;
 inline constexpr int kEraseButton = 49;
 inline constexpr int kBrowseButton = 59;
 
@@ -54,9 +53,6 @@ struct KeyButtonInfo {
 
 const std::array<KeyButtonInfo, kButtonCount>& keyGrid();
 const KeyButtonInfo& keyButton(int button); // 1 to 59
-
-// The 47 keys whose caption "verrou" and "maj/min" rewrite ("²" keeps its own).
-bool hasCaseCaptions(int button);
 
 struct RowInfo {
     int selector;    // scan position of "ligne N"
@@ -85,17 +81,6 @@ struct PhaseRange {
 };
 std::span<const PhaseRange> phaseRanges();
 std::string_view phaseOf(int position);
-
-// Letters whose key shows the other case while case alternation runs.
-bool isLetterPosition(int position);
-
-struct Composition {
-    int position;
-    std::string_view typed;
-};
-std::span<const Composition> circumflexCompositions();
-std::span<const Composition> diaeresisCompositions();
-std::optional<std::string_view> composed(std::span<const Composition> table, int position);
 
 bool isRowSelector(int position);
 

@@ -43,7 +43,7 @@ void SwitchPress::SelectScanItem() {
         typeCharacterKey();
 
     // The dead key is recognised by being shown pressed, whatever the position.
-    if (m_keyboard.isDown(kDeadKeyButton)) {
+    if (m_keyboard.deadKeyDown()) {
         if (m_keyboard.caseMode == CaseMode::Lower)
             m_keyboard.circumflexPending = true;
         else
@@ -60,7 +60,7 @@ void SwitchPress::typeCharacterKey() {
     } else if (m_keyboard.caseMode == CaseMode::Lower) {
         if (const auto typed = lowerCaseChoice())
             m_editor.TypeText(*typed);
-    } else if (!m_keyboard.isDown(kDeadKeyButton)) {
+    } else if (!m_keyboard.deadKeyDown()) {
         // No vowel is composed in capitals; pending dead keys wait for small letters.
         m_editor.TypeText(m_keyboard.upperEntry());
     }
@@ -71,18 +71,18 @@ void SwitchPress::typeCharacterKey() {
 std::optional<std::string_view> SwitchPress::lowerCaseChoice() {
     const int position = m_keyboard.position;
     if (m_keyboard.circumflexPending) {
-        const auto vowel = composed(circumflexCompositions(), position);
+        const auto vowel = m_keyboard.layout->circumflex(position);
         if (vowel)
             m_keyboard.circumflexPending = false;
         return vowel;
     }
     if (m_keyboard.diaeresisPending) {
-        const auto vowel = composed(diaeresisCompositions(), position);
+        const auto vowel = m_keyboard.layout->diaeresis(position);
         if (vowel)
             m_keyboard.diaeresisPending = false;
         return vowel;
     }
-    if (m_keyboard.isDown(kDeadKeyButton))
+    if (m_keyboard.deadKeyDown())
         return std::nullopt;
     return m_keyboard.lowerEntry();
 }

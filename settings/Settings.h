@@ -20,6 +20,12 @@ struct Settings {
     int taille = 12;  // the notepad font's size in points, unchecked
     int vitesse = 10; // the speed track bar's position, not yet clamped to its range
 
+    // Added options: stored only once they differ from these, so that a user who
+    // never changed them keeps the file the first version wrote.
+    bool predictionMots = false;   // "Prédiction de mots"
+    int nombreMots = 6;            // words in the strip, not yet clamped to 1..8
+    bool clavierFrequence = false; // "Clavier par fréquence"
+
     bool operator==(const Settings&) const = default;
 };
 

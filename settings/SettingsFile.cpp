@@ -29,10 +29,12 @@ using Member =
 struct Field {
     std::string_view key;
     Member member;
+    // Written only when it differs from its default or the file holds it already.
+    bool added = false;
 };
 
 // In the order they are written.
-const std::array<Field, 8> kFields = {{
+const std::array<Field, 11> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -41,7 +43,15 @@ const std::array<Field, 8> kFields = {{
     {"Clavier", &Settings::clavier},
     {"Taille", &Settings::taille},
     {"Vitesse", &Settings::vitesse},
+    {"PredictionMots", &Settings::predictionMots, true},
+    {"NombreMots", &Settings::nombreMots, true},
+    {"ClavierFrequence", &Settings::clavierFrequence, true},
 }};
+
+bool holdsDefault(const Settings& values, const Member& member) {
+    static const Settings defaults;
+    return std::visit([&](auto field) { return values.*field == defaults.*field; }, member);
+}
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
 // Spelled out for compilers that do not deduce it for aggregates yet (clang 14).
@@ -194,6 +204,8 @@ void writeSettings(const std::string& path, const Settings& values) {
         failWriting(path);
     IniFile file = IniFile::parse(bytes);
     for (const Field& field : kFields) {
+        if (field.added && holdsDefault(values, field.member) && !file.read(kSection, field.key))
+            continue;
         const std::string text = std::visit(
             Overloaded{
                 [&](bool Settings::*flag) { return std::string(values.*flag ? "1" : "0"); },

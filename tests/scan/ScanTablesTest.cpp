@@ -136,14 +136,5 @@ TEST(ScanTablesTest, MaskCoversEveryKeyButTheRowSelectorsAndBrowsing) {
         EXPECT_EQ(maskCovers(button), button <= 53) << button;
 }
 
-TEST(ScanTablesTest, LettersAreTheKeysWhoseTwoEntriesAreOneLetter) {
-    for (int position = 0; position < kScanCount; ++position) {
-        const ScanEntry& entry = entryAt(position);
-        const bool letter = entry.kind == EntryKind::Character && entry.lower[0] >= 'a' &&
-                            entry.lower[0] <= 'z' && entry.upper[0] == entry.lower[0] - 32;
-        EXPECT_EQ(isLetterPosition(position), letter) << position;
-    }
-}
-
 } // namespace
 } // namespace letrano::scan

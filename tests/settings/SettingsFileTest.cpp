@@ -28,7 +28,8 @@ void PrintTo(const Settings& s, std::ostream* out) {
         return n ? "\"" + *n + "\"" : std::string("(kept)");
     };
     *out << "{" << s.coche1 << s.coche2 << s.coche3 << s.coche4 << " " << name(s.police) << " "
-         << name(s.clavier) << " " << s.taille << " " << s.vitesse << "}";
+         << name(s.clavier) << " " << s.taille << " " << s.vitesse << " added "
+         << s.predictionMots << s.nombreMots << s.clavierFrequence << "}";
 }
 
 namespace {
@@ -151,6 +152,33 @@ TEST_F(SettingsFileTest, AFirstRunWritesTheNineLines) {
                                 "Taille=12\r\n"
                                 "Vitesse=10\r\n");
     EXPECT_EQ(snapshot(m_folder).size(), 1u);
+}
+
+// An added option joins the file once it differs from its default, and stays there so
+// that going back to the default is kept too.
+TEST_F(SettingsFileTest, AddedOptionsAreWrittenOnceTheyDifferFromTheirDefaults) {
+    const std::string nine = "[Form]\r\nCoche1=1\r\nCoche2=1\r\nCoche3=0\r\nCoche4=0\r\n"
+                             "Police=Arial\r\nClavier=Courier New\r\nTaille=12\r\nVitesse=10\r\n";
+    Settings predicting;
+    predicting.predictionMots = true;
+    Settings everything = predicting;
+    everything.nombreMots = 3;
+    everything.clavierFrequence = true;
+    const struct {
+        Settings values;
+        std::string file;
+    } steps[] = {
+        {predicting, nine + "PredictionMots=1\r\n"},
+        {Settings{}, nine + "PredictionMots=0\r\n"},
+        {everything, nine + "PredictionMots=1\r\nNombreMots=3\r\nClavierFrequence=1\r\n"},
+        {Settings{}, nine + "PredictionMots=0\r\nNombreMots=6\r\nClavierFrequence=0\r\n"},
+    };
+    const std::string path = pathIn("Letrano.INI");
+    for (const auto& step : steps) {
+        writeSettings(path, step.values);
+        EXPECT_EQ(contentsOf(path), step.file);
+        EXPECT_EQ(readSettings(path), step.values);
+    }
 }
 
 TEST_F(SettingsFileTest, WrittenValuesComeBackAndReplaceTheOldOnes) {

@@ -1,0 +1,191 @@
+#include "scan/KeyLayout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace letrano::scan {
+
+namespace {
+
+using Texts = KeyLayout::KeyTexts;
+
+// The frequency keyboard's keys, most frequent first, by the letters' and signs'
+// share of French text (a key counts for both its texts). The space is a key of its
+// own here, close behind "e"; the signs of the first keyboard that French prose
+// hardly uses give their place to "œ", "«", "»", "€" and the capitals "É", "À", "Ç".
+constexpr std::array<Texts, kCharacterKeyCount> kFrequencyOrder = {{
+    {"e", "E"},       {" ", " "},       {"a", "A"},       {"s", "S"},       {"i", "I"},
+    {"t", "T"},       {"n", "N"},       {"r", "R"},       {"u", "U"},       {"l", "L"},
+    {"o", "O"},       {"d", "D"},       {"c", "C"},       {"p", "P"},       {"m", "M"},
+    {"\xE9", "\xC9"}, {",", "?"},       {"'", "\""},      {".", "!"},       {"v", "V"},
+    {"q", "Q"},       {"f", "F"},       {"b", "B"},       {"g", "G"},       {"h", "H"},
+    {"j", "J"},       {"\xE0", "\xC0"}, {"x", "X"},       {"\xE8", "\xC8"}, {"y", "Y"},
+    {"-", "_"},       {"\xEA", "\xCA"}, {"^", "\xA8"},    {"\xE7", "\xC7"}, {"z", "Z"},
+    {":", ";"},       {"(", ")"},       {"\xAB", "\xBB"}, {"\xF9", "\xD9"}, {"\x9C", "\x8C"},
+    {"k", "K"},       {"w", "W"},       {"\x80", "%"},    {"1", "2"},       {"3", "4"},
+    {"5", "6"},       {"7", "8"},       {"9", "0"},
+}};
+
+// The vowels that a pending dead key composes, whatever key carries them.
+struct Vowel {
+    std::string_view plain;
+    std::string_view composed;
+};
+constexpr std::array<Vowel, 5> kCircumflexVowels = {{
+    {"a", "\xE2"}, {"e", "\xEA"}, {"u", "\xFB"}, {"i", "\xEE"}, {"o", "\xF4"},
+}};
+constexpr std::array<Vowel, 3> kDiaeresisVowels = {{
+    {"e", "\xEB"}, {"u", "\xFC"}, {"i", "\xEF"},
+}};
+
+// What a key shows for a text: a lone "&" would mark an accelerator, doubled it is
+// drawn as one; the space shows as a raised dot.
+std::string captionFor(std::string_view text) {
+    if (text == "&")
+        return "&&";
+    if (text == " ")
+        return "\xB7";
+    return std::string(text);
+}
+
+std::array<Texts, kCharacterKeyCount> azertyTexts() {
+    std::array<Texts, kCharacterKeyCount> keys{};
+    std::size_t next = 0;
+    for (const ScanEntry& entry : scanList()) {
+        if (entry.kind == EntryKind::Character)
+            keys[next++] = {entry.lower, entry.upper};
+    }
+    return keys;
+}
+
+// The character positions in the order a user reaches them from the rest blank: a
+// key costs the steps to its row selector and then along its row; on equal cost the
+// row whose selector comes first.
+std::vector<int> positionsByReach() {
+    struct Reach {
+        int cost;
+        int selector;
+        int position;
+    };
+    std::vector<Reach> reach;
+    for (const RowInfo& row : rows()) {
+        for (int position = row.firstKey; position <= row.lastKey; ++position) {
+            if (entryAt(position).kind != EntryKind::Character)
+                continue;
+            const int toSelector = row.selector - kFirstRowSelector + 1;
+            reach.push_back({toSelector + position - row.firstKey + 1, row.selector, position});
+        }
+    }
+    std::stable_sort(reach.begin(), reach.end(), [](const Reach& a, const Reach& b) {
+        return a.cost != b.cost ? a.cost < b.cost : a.selector < b.selector;
+    });
+    std::vector<int> positions;
+    for (const Reach& r : reach)
+        positions.push_back(r.position);
+    return positions;
+}
+
+std::array<Texts, kCharacterKeyCount> frequencyTexts() {
+    // In list order: the key reached first gets the most frequent texts.
+    std::array<Texts, kScanCount> byPosition{};
+    const std::vector<int> reach = positionsByReach();
+    for (std::size_t i = 0; i < reach.size(); ++i)
+        byPosition[static_cast<std::size_t>(reach[i])] = kFrequencyOrder[i];
+    std::array<Texts, kCharacterKeyCount> keys{};
+    std::size_t next = 0;
+    for (int position = 0; position < kScanCount; ++position) {
+        if (entryAt(position).kind == EntryKind::Character)
+            keys[next++] = byPosition[static_cast<std::size_t>(position)];
+    }
+    return keys;
+}
+
+template <std::size_t N>
+std::optional<std::string_view> composedAt(const std::array<Vowel, N>& vowels,
+                                           const ScanEntry& entry) {
+    if (entry.kind != EntryKind::Character)
+        return std::nullopt;
+    for (const Vowel& vowel : vowels) {
+        if (vowel.plain == entry.lower)
+            return vowel.composed;
+    }
+    return std::nullopt;
+}
+
+bool isLetterPair(std::string_view lower, std::string_view upper) {
+    if (lower.size() != 1 || upper.size() != 1)
+        return false;
+    const auto l = static_cast<unsigned char>(lower[0]);
+    const auto u = static_cast<unsigned char>(upper[0]);
+    if (l >= 'a' && l <= 'z')
+        return u == l - 'a' + 'A';
+    // Windows-1252: "œ" and "Œ", and the accented small letters 0xE0 to 0xFE, whose
+    // capitals lie 0x20 lower (0xF7, the division sign, is no letter).
+    if (l == 0x9C)
+        return u == 0x8C;
+    return l >= 0xE0 && l <= 0xFE && l != 0xF7 && u == l - 0x20;
+}
+
+} // namespace
+
+KeyLayout::KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys) {
+    std::copy(scanList().begin(), scanList().end(), m_entries.begin());
+    std::size_t next = 0;
+    for (ScanEntry& entry : m_entries) {
+        if (entry.kind != EntryKind::Character)
+            continue;
+        const KeyTexts& texts = keys[next++];
+        entry.lower = texts.lower;
+        entry.upper = texts.upper;
+        const auto index = static_cast<std::size_t>(entry.button - 1);
+        m_lowerCaptions[index] = captionFor(texts.lower);
+        m_upperCaptions[index] = captionFor(texts.upper);
+        if (texts.lower == "^")
+            m_deadKeyButton = entry.button;
+    }
+}
+
+const KeyLayout& KeyLayout::azerty() {
+    static const KeyLayout layout(azertyTexts());
+    return layout;
+}
+
+const KeyLayout& KeyLayout::frequency() {
+    static const KeyLayout layout(frequencyTexts());
+    return layout;
+}
+
+const ScanEntry& KeyLayout::entry(int position) const {
+    if (position < 0 || position >= kScanCount)
+        return entryAt(kNoPosition);
+    return m_entries[static_cast<std::size_t>(position)];
+}
+
+const std::string& KeyLayout::lowerCaption(int button) const {
+    static const std::string none;
+    if (button < 1 || button > kCharacterKeyCount)
+        return none;
+    return m_lowerCaptions[static_cast<std::size_t>(button - 1)];
+}
+
+const std::string& KeyLayout::upperCaption(int button) const {
+    static const std::string none;
+    if (button < 1 || button > kCharacterKeyCount)
+        return none;
+    return m_upperCaptions[static_cast<std::size_t>(button - 1)];
+}
+
+bool KeyLayout::isLetter(int position) const {
+    const ScanEntry& e = entry(position);
+    return e.kind == EntryKind::Character && isLetterPair(e.lower, e.upper);
+}
+
+std::optional<std::string_view> KeyLayout::circumflex(int position) const {
+    return composedAt(kCircumflexVowels, entry(position));
+}
+
+std::optional<std::string_view> KeyLayout::diaeresis(int position) const {
+    return composedAt(kDiaeresisVowels, entry(position));
+}
+
+} // namespace letrano::scan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scan/ScanTables.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace letrano::scan {
+
+// The texts that the 48 character keys carry and type, and what follows from them:
+// the captions, the letters whose key alternates case, the dead key and the vowels it
+// composes. The scan list's shape (blanks, commands, row selectors, buttons) is the
+// same in every layout; only the character entries differ.
+class KeyLayout {
+public:
+    struct KeyTexts {
+        std::string_view lower;
+        std::string_view upper;
+    };
+
+    // The first layout: the French AZERTY keyboard.
+    static const KeyLayout& azerty();
+    // The same keys holding the letters and signs in order of French frequency.
+    static const KeyLayout& frequency();
+
+    const ScanEntry& entry(int position) const; // -1 and beyond the list: an empty blank
+    const std::string& lowerCaption(int button) const;
+    const std::string& upperCaption(int button) const;
+    bool isLetter(int position) const;
+    int deadKeyButton() const { return m_deadKeyButton; }
+    // The vowel that the pending dead key composes with the key at `position`.
+    std::optional<std::string_view> circumflex(int position) const;
+    std::optional<std::string_view> diaeresis(int position) const;
+
+private:
+    // `keys` gives the texts of the character entries in list order.
+    explicit KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys);
+
+    std::array<ScanEntry, kScanCount> m_entries;
+    std::array<std::string, kCharacterKeyCount> m_lowerCaptions;
+    std::array<std::string, kCharacterKeyCount> m_upperCaptions;
+    int m_deadKeyButton = 0;
+};
+
+} // namespace letrano::scan
