@@ -16,7 +16,7 @@ void EventDispatcher::dispatch(const std::function<void()>& handler) {
         m_errors.showError(errorBoxText(failure.what()));
     } catch (const SilentAbort&) {
     }
-    m_form.deliverKeyPresses();
+    m_form.afterEvent();
 }
 
 void EventDispatcher::runTimersUntil(std::int64_t until) {

@@ -5,7 +5,23 @@
 #include "notepad/Printing.h"
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace letrano::form {
+
+namespace {
+
+// The user's words lie beside the settings file: "letrano.INI" keeps "letrano.MOTS".
+std::string userWordsPathFor(const std::string& settingsPath) {
+    constexpr std::string_view kIni = ".INI";
+    const std::string_view path = settingsPath;
+    const std::string_view stem =
+        path.ends_with(kIni) ? path.substr(0, path.size() - kIni.size()) : path;
+    return std::string(stem) + ".MOTS";
+}
+
+} // namespace
 
 // Stands for a desktop with nobody to answer: every question is cancelled.
 struct MainForm::NoDesktop final : notepad::ConfirmationBox,
@@ -48,8 +64,9 @@ MainForm::MainForm(const Desktop& desktop)
       m_scanCycle(m_keyboard, m_options, m_timers, desktop.masks),
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
-      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing),
-      m_gestures(m_keyboard, m_options, m_notepad, m_editor),
+      m_words(m_keyboard, m_options, m_notepad, m_editor),
+      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words),
+      m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
       m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
       m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
       m_about(desktop.about) {
@@ -67,6 +84,12 @@ void MainForm::FormCreate(const settings::Settings& stored,
     m_options.reinitialiser = stored.coche2;
     m_options.activerDoubleClic = stored.coche3;
     m_options.alternance = stored.coche4;
+    m_options.predictWords = stored.predictionMots;
+    m_options.wordCount = std::clamp(stored.nombreMots, 1, scan::kMaxWords);
+    if (stored.clavierFrequence)
+        Clavierparfrquence1Click();
+    m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
+                                        : std::nullopt);
     if (stored.police)
         m_fonts.setMemoName(*stored.police);
     if (stored.clavier)
@@ -85,12 +108,16 @@ settings::Settings MainForm::currentSettings() const {
     values.clavier = m_fonts.keyboard();
     values.taille = m_fonts.memo().size;
     values.vitesse = m_speed.position();
+    values.predictionMots = m_options.predictWords;
+    values.nombreMots = m_options.wordCount;
+    values.clavierFrequence = m_options.frequencyKeyboard;
     return values;
 }
 
 void MainForm::FormClose() {
     if (m_settingsPath)
         settings::writeSettings(*m_settingsPath, currentSettings());
+    m_words.saveModel();
 }
 
 void MainForm::FormShow() {
@@ -124,7 +151,10 @@ void MainForm::ToolButton3Click() {
     notepad::printNotepad(m_notepad, m_fonts.memo(), m_printer);
 }
 
-void MainForm::Memo1Change() { m_notepad.setModified(!m_notepad.text().empty()); }
+void MainForm::Memo1Change() {
+    m_notepad.setModified(!m_notepad.text().empty());
+    m_words.textChanged();
+}
 
 void MainForm::Panel2MouseMove() {
     m_restZoneYellow = true;
@@ -164,6 +194,11 @@ void MainForm::fireTimer(std::size_t index) {
     default:
         break;
     }
+}
+
+void MainForm::afterEvent() {
+    deliverKeyPresses();
+    m_words.afterEvent();
 }
 
 void MainForm::deliverKeyPresses() {

@@ -19,6 +19,7 @@
 #include "scan/SpeedControl.h"
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
+#include "scan/WordPrediction.h"
 #include "settings/Settings.h"
 
 #include <cstddef>
@@ -66,6 +67,8 @@ public:
     void Activerdoubleclic1Click() { m_gestures.Activerdoubleclic1Click(); }
     void DoubleCliceffacer1Click() { m_gestures.DoubleCliceffacer1Click(); }
     void AlternanceMAJmin1Click() { m_alternation.AlternanceMAJmin1Click(); }
+    void Prdictiondemots1Click() { m_words.Prdictiondemots1Click(); }
+    void Clavierparfrquence1Click() { m_gestures.Clavierparfrquence1Click(); }
     void Memo1Change();
     void Panel2MouseMove();
     void FormMouseMove();
@@ -92,6 +95,8 @@ public:
     void fireTimer(std::size_t index);
     // The End and Home presses queued by the last event go to the focused control.
     void deliverKeyPresses();
+    // What follows every event: the queued key presses, then the offered words.
+    void afterEvent();
 
     Clock& clock() { return m_clock; }
     scan::ScanTimers& timers() { return m_timers; }
@@ -126,6 +131,7 @@ private:
     scan::ScanCycle m_scanCycle;
     scan::CaseAlternation m_alternation;
     scan::TextBrowsing m_browsing;
+    scan::WordPrediction m_words;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     notepad::Documents m_documents;

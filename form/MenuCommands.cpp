@@ -8,7 +8,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 11> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 13> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 11> kMenuCommands
     {"Activerdoubleclic1", &MainForm::Activerdoubleclic1Click},
     {"DoubleCliceffacer1", &MainForm::DoubleCliceffacer1Click},
     {"AlternanceMAJmin1", &MainForm::AlternanceMAJmin1Click},
+    {"Prdictiondemots1", &MainForm::Prdictiondemots1Click},
+    {"Clavierparfrquence1", &MainForm::Clavierparfrquence1Click},
     {"Polices1", &MainForm::Polices1Click},
     {"Modedemploi1", &MainForm::ToolButton5Click},
     {"Apropos1", &MainForm::Apropos1Click},

@@ -1,6 +1,7 @@
 #include "notepad/Cp1252.h"
 
 #include <array>
+#include <utility>
 
 namespace letrano::notepad {
 
@@ -28,7 +29,42 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// Small letters outside ASCII and their capitals.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 4> kOddCases = {{
+    {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},
+}};
+
+bool isAccentedSmall(unsigned char b) { return b >= 0xE0 && b <= 0xFE && b != 0xF7; }
+bool isAccentedCapital(unsigned char b) { return b >= 0xC0 && b <= 0xDE && b != 0xD7; }
+
 } // namespace
+
+char cp1252Upper(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b >= 'a' && b <= 'z') || isAccentedSmall(b))
+        return static_cast<char>(b - 0x20);
+    for (const auto& [small, capital] : kOddCases) {
+        if (b == small)
+            return static_cast<char>(capital);
+    }
+    return byte;
+}
+
+char cp1252Lower(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b >= 'A' && b <= 'Z') || isAccentedCapital(b))
+        return static_cast<char>(b + 0x20);
+    for (const auto& [small, capital] : kOddCases) {
+        if (b == capital)
+            return static_cast<char>(small);
+    }
+    return byte;
+}
+
+bool cp1252IsLetter(char byte) {
+    // "ß" has no capital of its own but is a letter all the same.
+    return cp1252Upper(byte) != byte || cp1252Lower(byte) != byte || byte == '\xDF';
+}
 
 char32_t cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)

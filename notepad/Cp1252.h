@@ -13,4 +13,10 @@ std::optional<unsigned char> unicodeToCp1252(char32_t character);
 
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// Letter case in Windows-1252: "a" to "z", the accented letters, "š", "ž", "œ" and "ÿ".
+// Other bytes come back unchanged.
+char cp1252Upper(char byte);
+char cp1252Lower(char byte);
+bool cp1252IsLetter(char byte);
+
 } // namespace letrano::notepad

@@ -1,5 +1,7 @@
 #include "notepad/NotepadEditor.h"
 
+#include <algorithm>
+
 namespace letrano::notepad {
 
 NotepadEditor::NotepadEditor(Notepad& notepad, EditorHost& host)
@@ -22,6 +24,14 @@ void NotepadEditor::TypeText(std::string_view s) {
         InsertAtCaret(s);
     else
         AppendText(s);
+}
+
+void NotepadEditor::TypeWord(std::size_t replaced, std::string_view word) {
+    const std::size_t at = m_insertMode ? static_cast<std::size_t>(m_notepad.selStart())
+                                        : m_notepad.text().size();
+    replaced = std::min(replaced, at);
+    m_notepad.userEdit(at - replaced, replaced, word);
+    m_insertMode = false;
 }
 
 void NotepadEditor::EraseCharacter() {

@@ -3,6 +3,7 @@
 #include "notepad/EditorHost.h"
 #include "notepad/Notepad.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace letrano::notepad {
@@ -19,6 +20,9 @@ public:
     void AppendText(std::string_view s);
     void InsertAtCaret(std::string_view s);
     void TypeText(std::string_view s);
+    // A chosen word: the `replaced` bytes typed of it before the place where typing goes
+    // give way to `word`, at the caret in InsertMode (which then ends), else at the end.
+    void TypeWord(std::size_t replaced, std::string_view word);
     void EraseCharacter();
     void MoveCaretToEnd();
     void PressEndKey();

@@ -3,8 +3,9 @@
 namespace letrano::scan {
 
 Gestures::Gestures(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
-                   notepad::NotepadEditor& editor)
-    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_editor(editor) {}
+                   notepad::NotepadEditor& editor, WordPrediction& words)
+    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_editor(editor),
+      m_words(words) {}
 
 void Gestures::FormDblClick() {
     if (!m_options.activerDoubleClic)
@@ -30,8 +31,11 @@ void Gestures::eraseTwoCharacters() {
 
 void Gestures::cancelChoice() {
     // The phase tells what the first press acted on: a row selector was entered, or
-    // a character was typed; a command is left as it ran.
-    if (m_keyboard.phase == "Vrai") {
+    // a character was typed, or a word; a command is left as it ran.
+    if (m_keyboard.phase == kWordPhase) {
+        m_keyboard.position = kRestBlank;
+        m_words.undoChoice();
+    } else if (m_keyboard.phase == "Vrai") {
         m_keyboard.position = kRestBlank;
     } else if (m_keyboard.phase == "Faux") {
         m_keyboard.position = kRestBlank;
@@ -49,6 +53,12 @@ void Gestures::Rinitialiseraprschoix1Click() { m_options.reinitialiser = !m_opti
 void Gestures::Activerdoubleclic1Click() {
     m_options.activerDoubleClic = !m_options.activerDoubleClic;
     m_options.doubleClicEffacerEnabled = m_options.activerDoubleClic;
+}
+
+void Gestures::Clavierparfrquence1Click() {
+    m_options.frequencyKeyboard = !m_options.frequencyKeyboard;
+    m_keyboard.setLayout(m_options.frequencyKeyboard ? KeyLayout::frequency()
+                                                     : KeyLayout::azerty());
 }
 
 void Gestures::DoubleCliceffacer1Click() {

@@ -4,6 +4,7 @@
 #include "notepad/NotepadEditor.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
+#include "scan/WordPrediction.h"
 
 namespace letrano::scan {
 
@@ -12,7 +13,7 @@ namespace letrano::scan {
 class Gestures {
 public:
     Gestures(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
-             notepad::NotepadEditor& editor);
+             notepad::NotepadEditor& editor, WordPrediction& words);
 
     void FormDblClick();
 
@@ -20,6 +21,8 @@ public:
     void Rinitialiseraprschoix1Click();
     void Activerdoubleclic1Click();
     void DoubleCliceffacer1Click();
+    // "Clavier par fréquence": the keys take the other layout's texts.
+    void Clavierparfrquence1Click();
 
 private:
     void eraseTwoCharacters();
@@ -29,6 +32,7 @@ private:
     ScanOptions& m_options;
     notepad::Notepad& m_notepad;
     notepad::NotepadEditor& m_editor;
+    WordPrediction& m_words;
 };
 
 } // namespace letrano::scan

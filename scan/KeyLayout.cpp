@@ -1,5 +1,7 @@
 #include "scan/KeyLayout.h"
 
+#include "notepad/Cp1252.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -113,17 +115,8 @@ std::optional<std::string_view> composedAt(const std::array<Vowel, N>& vowels,
 }
 
 bool isLetterPair(std::string_view lower, std::string_view upper) {
-    if (lower.size() != 1 || upper.size() != 1)
-        return false;
-    const auto l = static_cast<unsigned char>(lower[0]);
-    const auto u = static_cast<unsigned char>(upper[0]);
-    if (l >= 'a' && l <= 'z')
-        return u == l - 'a' + 'A';
-    // Windows-1252: "œ" and "Œ", and the accented small letters 0xE0 to 0xFE, whose
-    // capitals lie 0x20 lower (0xF7, the division sign, is no letter).
-    if (l == 0x9C)
-        return u == 0x8C;
-    return l >= 0xE0 && l <= 0xFE && l != 0xF7 && u == l - 0x20;
+    return lower.size() == 1 && upper.size() == 1 && lower != upper &&
+           notepad::cp1252Upper(lower[0]) == upper[0];
 }
 
 } // namespace

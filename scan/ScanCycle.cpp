@@ -2,6 +2,8 @@
 
 #include "core/Failure.h"
 
+#include <utility>
+
 namespace letrano::scan {
 
 ScanCycle::ScanCycle(KeyboardState& keyboard, const ScanOptions& options, ScanTimers& timers,
@@ -9,9 +11,7 @@ ScanCycle::ScanCycle(KeyboardState& keyboard, const ScanOptions& options, ScanTi
     : m_keyboard(keyboard), m_options(options), m_timers(timers), m_masks(masks) {}
 
 void ScanCycle::Timer1Timer() {
-    const int reached = m_keyboard.position < kScanCount - 1 ? m_keyboard.position + 1 : 0;
-    m_keyboard.phase = phaseOf(reached);
-    m_keyboard.position = jumpFrom(reached);
+    move();
 
     std::optional<std::string> failure;
     if (const RowInfo* row = rowOfSelector(m_keyboard.position); row && m_options.cacheClavier)
@@ -24,10 +24,37 @@ void ScanCycle::Timer1Timer() {
     const int down = m_keyboard.downButton;
     m_keyboard.fuchsiaKey = down >= 1 && down <= kCharacterKeyCount ? down : 0;
     m_timers.timer2.setEnabled(m_options.alternance);
-    m_keyboard.rowSelectorShown = isRowSelector(m_keyboard.position);
+    m_keyboard.rowSelectorShown =
+        isRowSelector(m_keyboard.position) || m_keyboard.position == kWordsSelector;
 
     if (failure)
         throw Failure(*failure);
+}
+
+void ScanCycle::move() {
+    WordStrip& strip = m_keyboard.strip;
+    const int from = m_keyboard.position;
+    const bool entered = std::exchange(strip.entered, false);
+    if (from >= kWordsSelector) {
+        // The words follow "mots" once it is pressed; after the last one, or when "mots"
+        // is passed by, the scan goes on to "ligne 1" as after a row.
+        const int next = from + 1;
+        if ((from == kWordsSelector && entered && !strip.empty()) ||
+            (from > kWordsSelector && strip.holds(next))) {
+            m_keyboard.position = next;
+            m_keyboard.phase = kWordPhase;
+        } else {
+            m_keyboard.position = kFirstRowSelector;
+            m_keyboard.phase = phaseOf(kFirstRowSelector);
+        }
+        return;
+    }
+    const int reached = from < kScanCount - 1 ? from + 1 : 0;
+    m_keyboard.phase = phaseOf(reached);
+    m_keyboard.position = jumpFrom(reached);
+    // While words are offered, "mots" is the first row selector of the idle cycle.
+    if (from == kRestBlank && !strip.empty())
+        m_keyboard.position = kWordsSelector;
 }
 
 std::optional<std::string> ScanCycle::loadMask(const std::string& picture) {

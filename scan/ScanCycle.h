@@ -19,6 +19,8 @@ public:
     void Timer1Timer();
 
 private:
+    // Moves the position on, with the jumps, and records the phase.
+    void move();
     // The failure of the mask load, if it is to be reported.
     std::optional<std::string> loadMask(const std::string& picture);
 

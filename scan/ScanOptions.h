@@ -11,6 +11,9 @@ struct ScanOptions {
     bool doubleClicEffacer = true;       // "Double-Clic = effacer"
     bool doubleClicEffacerEnabled = false;
     bool alternance = false;             // "Alternance MAJ/min"
+    bool predictWords = false;           // "Prédiction de mots"
+    int wordCount = 6;                   // words in the strip, 1 to 8
+    bool frequencyKeyboard = false;      // "Clavier par fréquence"
 };
 
 } // namespace letrano::scan

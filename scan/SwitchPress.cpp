@@ -4,16 +4,17 @@ namespace letrano::scan {
 
 SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                          notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                         TextBrowsing& browsing)
+                         TextBrowsing& browsing, WordPrediction& words)
     : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
-      m_browsing(browsing) {}
+      m_browsing(browsing), m_words(words) {}
 
 void SwitchPress::FormClick() {
     const int pressed = m_keyboard.position;
     SelectScanItem();
-    // After a choice the scan starts again at the row selectors; entering a row,
-    // "parcours" and the rest blank leave it where it is.
-    if (m_options.reinitialiser && pressed <= kLastResettable)
+    // After a choice (a word is one) the scan starts again at the row selectors;
+    // entering a row, "parcours", "mots" and the rest blank leave it where it is.
+    const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed);
+    if (m_options.reinitialiser && choice)
         m_keyboard.position = kRestBlank;
     m_host.focusNotepad();
     if (!m_editor.insertMode())
@@ -24,6 +25,32 @@ void SwitchPress::SelectScanItem() {
     if (const RowInfo* row = rowOfSelector(m_keyboard.position))
         m_keyboard.position = row->rowStart;
 
+    switch (m_keyboard.entry(m_keyboard.position).kind) {
+    case EntryKind::WordSelector:
+        m_keyboard.strip.entered = true;
+        break;
+    case EntryKind::Word:
+        m_words.choose(m_keyboard.position);
+        if (!m_editor.insertMode())
+            m_editor.PressEndKey();
+        break;
+    default:
+        // A word may be spelt as a command is named; only the keyboard runs commands.
+        selectKeyboardEntry();
+        break;
+    }
+
+    if (m_keyboard.deadKeyDown()) {
+        if (m_keyboard.caseMode == CaseMode::Lower)
+            m_keyboard.circumflexPending = true;
+        else
+            m_keyboard.diaeresisPending = true;
+    }
+    if (m_keyboard.isDown(kEraseButton))
+        m_editor.EraseCharacter();
+}
+
+void SwitchPress::selectKeyboardEntry() {
     const std::string_view entry = m_keyboard.lowerEntry();
     if (entry == "parcours") {
         m_browsing.SpeedButton59Click();
@@ -41,16 +68,6 @@ void SwitchPress::SelectScanItem() {
 
     if (m_keyboard.position < kCommandRowBlank)
         typeCharacterKey();
-
-    // The dead key is recognised by being shown pressed, whatever the position.
-    if (m_keyboard.deadKeyDown()) {
-        if (m_keyboard.caseMode == CaseMode::Lower)
-            m_keyboard.circumflexPending = true;
-        else
-            m_keyboard.diaeresisPending = true;
-    }
-    if (m_keyboard.isDown(kEraseButton))
-        m_editor.EraseCharacter();
 }
 
 void SwitchPress::typeCharacterKey() {
@@ -59,13 +76,18 @@ void SwitchPress::typeCharacterKey() {
         m_keyboard.rowSelectorShown = false;
     } else if (m_keyboard.caseMode == CaseMode::Lower) {
         if (const auto typed = lowerCaseChoice())
-            m_editor.TypeText(*typed);
+            type(*typed);
     } else if (!m_keyboard.deadKeyDown()) {
         // No vowel is composed in capitals; pending dead keys wait for small letters.
-        m_editor.TypeText(m_keyboard.upperEntry());
+        type(m_keyboard.upperEntry());
     }
     if (!m_editor.insertMode())
         m_editor.PressEndKey();
+}
+
+void SwitchPress::type(std::string_view text) {
+    m_words.beforeTyping(text);
+    m_editor.TypeText(text);
 }
 
 std::optional<std::string_view> SwitchPress::lowerCaseChoice() {

@@ -5,6 +5,7 @@
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "scan/TextBrowsing.h"
+#include "scan/WordPrediction.h"
 
 #include <string_view>
 
@@ -17,13 +18,16 @@ class SwitchPress {
 public:
     SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                 notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                TextBrowsing& browsing);
+                TextBrowsing& browsing, WordPrediction& words);
 
     void FormClick();
 
 private:
     void SelectScanItem();
+    // Acts on a command or a key of the keyboard panel.
+    void selectKeyboardEntry();
     void typeCharacterKey();
+    void type(std::string_view text);
     // The text the lower-case branch types at this press, if any.
     std::optional<std::string_view> lowerCaseChoice();
 
@@ -32,6 +36,7 @@ private:
     notepad::NotepadEditor& m_editor;
     notepad::EditorHost& m_host;
     TextBrowsing& m_browsing;
+    WordPrediction& m_words;
 };
 
 } // namespace letrano::scan

@@ -13,7 +13,8 @@ inline constexpr int kFirstWord = 66;
 inline constexpr int kWordsButton = 60;
 inline constexpr int kFirstWordButton = 61;
 inline constexpr int kMaxWords = 8;
-inline constexpr int kDefaultWordCount = 6;
+// The phase a scan step records on a word.
+inline constexpr const char* kWordPhase = "Mot";
 
 // The words offered under the keyboard, as a choice would type them.
 struct WordStrip {
@@ -21,6 +22,8 @@ struct WordStrip {
     // Bytes before the insertion point that a chosen word replaces: the letters of the
     // current word already typed.
     std::size_t replaced = 0;
+    // "mots" was pressed: the next scan step shows the first word.
+    bool entered = false;
 
     bool empty() const { return words.empty(); }
     int lastPosition() const { return kFirstWord + static_cast<int>(words.size()) - 1; }

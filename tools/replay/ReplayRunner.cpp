@@ -55,7 +55,7 @@ ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
 }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 23> kCommands = {{
+    static constexpr std::array<CommandEntry, 25> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
@@ -79,6 +79,8 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"choose", &ReplayRunner::choose},
         {"fontdialog", &ReplayRunner::fontdialog},
         {"fonts", &ReplayRunner::fonts},
+        {"words", &ReplayRunner::words},
+        {"extras", &ReplayRunner::extras},
     }};
     return kCommands;
 }
@@ -250,6 +252,16 @@ void ReplayRunner::options(Args args) {
 void ReplayRunner::fonts(Args args) {
     expectCount(args, 0, "fonts");
     m_out << fontsLine(m_form) << '\n';
+}
+
+void ReplayRunner::words(Args args) {
+    expectCount(args, 0, "words");
+    m_out << wordsLine(m_form) << '\n';
+}
+
+void ReplayRunner::extras(Args args) {
+    expectCount(args, 0, "extras");
+    m_out << extrasLine(m_form) << '\n';
 }
 
 void ReplayRunner::boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),

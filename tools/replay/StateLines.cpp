@@ -118,4 +118,20 @@ std::string fontsLine(const form::MainForm& form) {
     return line;
 }
 
+std::string wordsLine(const form::MainForm& form) {
+    std::string line = "words";
+    for (const std::string& word : form.keyboard().strip.words)
+        line += " " + quotedText(word);
+    return line;
+}
+
+std::string extrasLine(const form::MainForm& form) {
+    const scan::ScanOptions& options = form.options();
+    std::string line = "extras";
+    line += " Prdictiondemots1=" + onOff(options.predictWords);
+    line += " mots=" + std::to_string(options.wordCount);
+    line += " Clavierparfrquence1=" + onOff(options.frequencyKeyboard);
+    return line;
+}
+
 } // namespace letrano::replay

@@ -16,5 +16,9 @@ std::string dumpLine(form::MainForm& form);
 std::string captionsLine(const form::MainForm& form);
 std::string optionsLine(const form::MainForm& form);
 std::string fontsLine(const form::MainForm& form);
+// The words the strip offers, each quoted as the text field is.
+std::string wordsLine(const form::MainForm& form);
+// The options that the first version did not have, in a fixed order.
+std::string extrasLine(const form::MainForm& form);
 
 } // namespace letrano::replay

@@ -1,0 +1,16 @@
+# Writes a C++ source defining `std::string_view <FUNCTION>()` (in namespace
+# letrano::predict) that gives the bytes of INPUT, so that the program needs no file
+# beside it. Run with cmake -DINPUT=... -DOUTPUT=... -DFUNCTION=... -P EmbedText.cmake.
+file(READ "${INPUT}" bytes HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
+file(WRITE "${OUTPUT}.part"
+    "// Made by predict/EmbedText.cmake from ${INPUT}; do not edit.\n"
+    "#include <string_view>\n"
+    "namespace letrano::predict {\n"
+    "namespace {\n"
+    "// The terminating zero keeps the array valid for an empty file.\n"
+    "constexpr char kText[] = {${bytes}'\\0'};\n"
+    "} // namespace\n"
+    "std::string_view ${FUNCTION}() { return {kText, sizeof kText - 1}; }\n"
+    "} // namespace letrano::predict\n")
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")

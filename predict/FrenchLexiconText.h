@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace letrano::predict {
+
+// resources/lexique-fr.txt as it was when the program was built (UTF-8).
+std::string_view frenchLexiconText();
+
+} // namespace letrano::predict

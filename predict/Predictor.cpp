@@ -1,0 +1,169 @@
+#include "predict/Predictor.h"
+
+#include "predict/Letters.h"
+#include "predict/Ranking.h"
+#include "predict/TextScan.h"
+#include "predict/Vocabulary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
+namespace letrano::predict {
+
+namespace {
+
+struct Candidate {
+    std::string_view word;
+    double score = 0;
+    // Lexicon rank; words only this user wrote come after every lexicon word on a tie.
+    std::size_t rank = std::numeric_limits<std::size_t>::max();
+};
+
+bool ranksBefore(const Candidate& a, const Candidate& b) {
+    return std::tie(b.score, a.rank, a.word) < std::tie(a.score, b.rank, b.word);
+}
+
+// The last word of a run, spelt as learnt.
+std::string lastWordOf(const Vocabulary& vocabulary, std::string_view text,
+                       std::string_view run) {
+    if (run.empty())
+        return {};
+    const auto at = static_cast<std::size_t>(run.data() - text.data());
+    const std::vector<std::string> words = vocabulary.wordsOf(run, startsSentence(text, at));
+    return words.empty() ? std::string() : words.back();
+}
+
+} // namespace
+
+Predictor::Predictor(const Lexicon& lexicon) : m_lexicon(lexicon) {}
+
+Predictor::Typing Predictor::typingAt(std::string_view beforeCaret) const {
+    const std::string_view text = recentText(beforeCaret);
+    const Vocabulary vocabulary(m_lexicon, m_model);
+    const std::size_t runStart = trailingRunStart(text);
+    const std::string_view run = text.substr(runStart);
+
+    // The longest end of the run that a known word goes on from: the whole run, else
+    // what follows each apostrophe in turn. Failing that, what follows the last one is
+    // a new word (possibly not begun yet).
+    std::size_t start = 0;
+    for (std::size_t from = 0; from < run.size();) {
+        const std::string_view end = run.substr(from);
+        const bool elision = isApostrophe(static_cast<unsigned char>(end.back()));
+        if (vocabulary.continues(foldedKey(end), elision)) {
+            start = from;
+            break;
+        }
+        const std::size_t apostrophe = firstApostrophe(end);
+        if (apostrophe == std::string_view::npos)
+            break;
+        from += apostrophe + 1;
+        start = from;
+    }
+
+    Typing typing{run.substr(start), {}};
+    if (start > 0)
+        typing.previous = lastWordOf(vocabulary, text, run.substr(0, start));
+    else
+        typing.previous = lastWordOf(vocabulary, text, previousRun(text, runStart));
+    return typing;
+}
+
+Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
+    const Typing typing = typingAt(beforeCaret);
+    Offer offer;
+    offer.replaced = typing.current.size();
+    addFollowers(offer, typing, count);
+    addBestScored(offer, typing, count);
+    return offer;
+}
+
+void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
+    if (typing.previous.empty())
+        return;
+    const std::string key = foldedKey(typing.current);
+    std::vector<const UserPair*> followers;
+    for (const UserPair& pair : m_model.pairsAfter(typing.previous)) {
+        if (pair.word != typing.current && foldedKey(pair.word).starts_with(key))
+            followers.push_back(&pair);
+    }
+    std::sort(followers.begin(), followers.end(), [](const UserPair* a, const UserPair* b) {
+        const double standingA = UserModel::standing(a->count, a->lastUse);
+        const double standingB = UserModel::standing(b->count, b->lastUse);
+        return standingA > standingB || (standingA == standingB && a->word < b->word);
+    });
+    for (const UserPair* pair : followers) {
+        if (offer.words.size() >= count)
+            return;
+        offer.words.push_back(pair->word);
+    }
+}
+
+void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t count) const {
+    if (offer.words.size() >= count)
+        return;
+    const std::size_t wanted = count - offer.words.size();
+    const std::string key = foldedKey(typing.current);
+    const auto worthOffering = [&](std::string_view word) {
+        return word != typing.current &&
+               std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end();
+    };
+
+    // Each list's best `wanted` are enough: a word's score is the better of its two.
+    std::vector<Candidate> candidates;
+    std::size_t fromLexicon = 0;
+    m_lexicon.visitBestFirst(m_lexicon.rangeOf(key), [&](std::size_t rank) {
+        const std::string_view word = m_lexicon.word(rank);
+        if (worthOffering(word)) {
+            candidates.push_back({word, lexiconScore(m_lexicon.frequency(rank)), rank});
+            ++fromLexicon;
+        }
+        return fromLexicon < wanted;
+    });
+
+    // The user's best, kept in a heap whose top is the weakest of them.
+    std::vector<Candidate> learnt;
+    const UserScore userScore(m_model.clock(), m_lexicon.topFrequency());
+    for (const UserWord& entry : m_model.wordsWithKeyPrefix(key)) {
+        if (!worthOffering(entry.word))
+            continue;
+        const Candidate candidate{entry.word, userScore(entry)};
+        if (learnt.size() < wanted) {
+            learnt.push_back(candidate);
+            std::push_heap(learnt.begin(), learnt.end(), ranksBefore);
+        } else if (ranksBefore(candidate, learnt.front())) {
+            std::pop_heap(learnt.begin(), learnt.end(), ranksBefore);
+            learnt.back() = candidate;
+            std::push_heap(learnt.begin(), learnt.end(), ranksBefore);
+        }
+    }
+
+    for (const Candidate& word : learnt) {
+        const auto same = std::find_if(candidates.begin(), candidates.end(),
+                                       [&](const Candidate& c) { return c.word == word.word; });
+        if (same == candidates.end())
+            candidates.push_back(word);
+        else
+            same->score = std::max(same->score, word.score);
+    }
+    std::sort(candidates.begin(), candidates.end(), ranksBefore);
+    for (std::size_t i = 0; i < candidates.size() && i < wanted; ++i)
+        offer.words.emplace_back(candidates[i].word);
+}
+
+void Predictor::learn(std::string_view beforeCaret) {
+    const std::string_view text = withoutFinalSeparator(recentText(beforeCaret));
+    const std::size_t runStart = trailingRunStart(text);
+    const Vocabulary vocabulary(m_lexicon, m_model);
+    const std::vector<std::string> words =
+        vocabulary.wordsOf(text.substr(runStart), startsSentence(text, runStart));
+    std::string previous = lastWordOf(vocabulary, text, previousRun(text, runStart));
+    for (const std::string& word : words) {
+        m_model.learn(word, previous);
+        previous = word;
+    }
+}
+
+} // namespace letrano::predict

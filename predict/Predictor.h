@@ -1,0 +1,69 @@
+#pragma once
+
+#include "predict/Lexicon.h"
+#include "predict/UserModel.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letrano::predict {
+
+struct Offer {
+    std::size_t replaced = 0;       // bytes at the end of the text that the word replaces
+    std::vector<std::string> words; // best first, at most `count`, no duplicates
+};
+
+// Offers the words that may finish the one being typed, and learns from the words the
+// user finishes. Texts are the notepad's: Windows-1252 bytes, CR LF line breaks.
+//
+// The word being typed is the run of letters at the end of the text, with ' ’ and -
+// inside it ("aujourd'h", "peut-ê"). An elision typed whole is finished ("l'h" completes
+// "h"), unless a known word goes on from the whole run ("aujourd'h"). Words match by
+// their folded keys, blind to case and accents; the word exactly as typed is not offered.
+//
+// Ranking, in powers of two of a frequency:
+// - a lexicon word scores log2(frequency);
+// - a word this user wrote scores log2(top lexicon frequency) - 8 + log2(count)
+//   - age / 2000, age counting the words learnt since its last use: one recent use ranks
+//   it like the lexicon's 256th word, each doubling of its count doubles its worth and
+//   each 2000 further words learnt halve it;
+// - a word in both takes the better of the two scores: within a factor of two of a
+//   mixture of the two models, and it lets the best few of each list make the best few
+//   overall, so a call looks at few words;
+// - the words that followed the previous word in this user's pairs (same sentence) come
+//   first, by the pair's own log2(count) - age / 2000;
+// - equal scores go by lexicon rank, then by bytes.
+// With nothing typed yet the same rules apply to every word: the pairs, then the most
+// frequent words.
+class Predictor {
+public:
+    explicit Predictor(const Lexicon& lexicon);
+
+    // What to offer after `beforeCaret` (the notepad's text before the caret).
+    Offer offer(std::string_view beforeCaret, std::size_t count) const;
+    // Called when the user has finished a word: `beforeCaret` ends with a word and the
+    // one separator typed after it (" ", ".", ",", CR LF, ...). Learns the word and the
+    // pair (previous word, word) when both are in the same sentence.
+    void learn(std::string_view beforeCaret);
+
+    UserModel& model() { return m_model; }
+    const UserModel& model() const { return m_model; }
+
+private:
+    // The word being typed and the word before it, spelt as learnt (empty when none).
+    struct Typing {
+        std::string_view current;
+        std::string previous;
+    };
+
+    Typing typingAt(std::string_view beforeCaret) const;
+    void addFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addBestScored(Offer& offer, const Typing& typing, std::size_t count) const;
+
+    const Lexicon& m_lexicon;
+    UserModel m_model;
+};
+
+} // namespace letrano::predict

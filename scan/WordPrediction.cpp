@@ -1,0 +1,176 @@
+#include "scan/WordPrediction.h"
+
+#include "notepad/Cp1252.h"
+#include "predict/Lexicon.h"
+#include "predict/Predictor.h"
+#include "predict/UserModelFile.h"
+#include "scan/WordCase.h"
+
+#include <algorithm>
+
+namespace letrano::scan {
+
+namespace {
+
+// Enough of the text before a change to tell that the change only added to it.
+constexpr std::size_t kTailLength = 64;
+
+bool isWordByte(char c) {
+    return notepad::cp1252IsLetter(c) || c == '\'' || c == '\x92' || c == '-' ||
+           (c >= '0' && c <= '9');
+}
+
+bool endsWithApostrophe(std::string_view word) {
+    return !word.empty() && (word.back() == '\'' || word.back() == '\x92');
+}
+
+bool isPunctuationAfterWord(std::string_view text) {
+    return text == "." || text == "," || text == ")";
+}
+
+} // namespace
+
+WordPrediction::WordPrediction(KeyboardState& keyboard, ScanOptions& options,
+                               notepad::Notepad& notepad, notepad::NotepadEditor& editor)
+    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_editor(editor) {}
+
+WordPrediction::~WordPrediction() = default;
+
+void WordPrediction::Prdictiondemots1Click() {
+    m_options.predictWords = !m_options.predictWords;
+    m_offeredAt = ~0u;
+    m_keyboard.strip = {};
+    const std::string_view before = context();
+    m_previousSize = before.size();
+    m_previousTail = before.substr(before.size() - std::min(before.size(), kTailLength));
+}
+
+void WordPrediction::useModelFile(std::optional<std::string> path) {
+    m_modelPath = std::move(path);
+    if (m_options.predictWords)
+        predictor();
+}
+
+void WordPrediction::saveModel() {
+    if (m_predictor && m_modelPath)
+        predict::writeUserModel(*m_modelPath, m_predictor->model());
+}
+
+predict::Predictor& WordPrediction::predictor() {
+    // The lexicon is read only once a user asks for words.
+    if (!m_predictor) {
+        m_predictor = std::make_unique<predict::Predictor>(predict::Lexicon::french());
+        if (m_modelPath)
+            m_predictor->model() = predict::readUserModel(*m_modelPath);
+    }
+    return *m_predictor;
+}
+
+std::size_t WordPrediction::insertionPoint() const {
+    // Typing goes in at the caret only in InsertMode; otherwise at the end of the text.
+    return m_editor.insertMode() ? static_cast<std::size_t>(m_notepad.selStart())
+                                 : m_notepad.text().size();
+}
+
+std::string_view WordPrediction::context() const {
+    return std::string_view(m_notepad.text()).substr(0, insertionPoint());
+}
+
+bool WordPrediction::inside() const {
+    return m_keyboard.strip.entered || m_keyboard.strip.holds(m_keyboard.position);
+}
+
+void WordPrediction::afterEvent() {
+    if (!m_options.predictWords)
+        return;
+    const std::string_view before = context();
+    if (m_changes != m_offeredAt) {
+        learnFinishedWord(before);
+        m_previousSize = before.size();
+        m_previousTail = before.substr(before.size() - std::min(before.size(), kTailLength));
+    }
+    if (inside())
+        return;
+    if (m_changes == m_offeredAt && before.size() == m_offeredContext &&
+        m_keyboard.caseMode == m_offeredCase && m_editor.insertMode() == m_offeredInsert)
+        return;
+    offerWords();
+}
+
+void WordPrediction::learnFinishedWord(std::string_view before) {
+    if (before.size() <= m_previousSize || m_previousSize < m_previousTail.size())
+        return;
+    const std::string_view added = before.substr(m_previousSize);
+    const bool oneSeparator = (added.size() == 1 && !isWordByte(added[0])) || added == "\r\n";
+    const std::size_t tailStart = m_previousSize - m_previousTail.size();
+    if (oneSeparator && before.substr(tailStart, m_previousTail.size()) == m_previousTail)
+        predictor().learn(before);
+}
+
+void WordPrediction::offerWords() {
+    const std::string_view before = context();
+    const auto count = static_cast<std::size_t>(std::clamp(m_options.wordCount, 1, kMaxWords));
+    // A few more than shown: two words may look alike once their case is set.
+    const predict::Offer offer = predictor().offer(before, count + 4);
+    const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
+    const std::string_view typed = before.substr(typedStart);
+    const bool start = startsSentence(before.substr(0, typedStart));
+    WordStrip strip;
+    strip.replaced = typed.size();
+    for (const std::string& word : offer.words) {
+        std::string cased = casedWord(word, typed, start, m_keyboard.caseMode);
+        if (cased == typed ||
+            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
+            continue;
+        strip.words.push_back(std::move(cased));
+        if (strip.words.size() == count)
+            break;
+    }
+    m_keyboard.strip = std::move(strip);
+    m_offeredAt = m_changes;
+    m_offeredContext = before.size();
+    m_offeredCase = m_keyboard.caseMode;
+    m_offeredInsert = m_editor.insertMode();
+}
+
+void WordPrediction::choose(int position) {
+    WordStrip& strip = m_keyboard.strip;
+    if (!strip.holds(position))
+        return;
+    const std::string& word = strip.words[static_cast<std::size_t>(position - kFirstWord)];
+    const std::size_t at = insertionPoint();
+    const std::size_t replaced = std::min(strip.replaced, at);
+    Choice choice;
+    choice.at = at - replaced;
+    choice.removed = m_notepad.text().substr(choice.at, replaced);
+    // An elision ("l'", "qu'") runs on into the next word without a space.
+    choice.spaceAdded = !endsWithApostrophe(word);
+    choice.inserted = choice.spaceAdded ? word + " " : word;
+    m_editor.TypeWord(replaced, choice.inserted);
+    choice.changes = m_changes;
+    if (choice.spaceAdded)
+        predictor().learn(context());
+    // A second word chosen from the same strip follows this one.
+    strip.replaced = 0;
+    m_choice = std::move(choice);
+}
+
+void WordPrediction::undoChoice() {
+    if (!m_choice || m_choice->changes != m_changes)
+        return;
+    const Choice choice = *m_choice;
+    m_choice.reset();
+    m_notepad.userEdit(choice.at, choice.inserted.size(), choice.removed);
+}
+
+void WordPrediction::beforeTyping(std::string_view text) {
+    if (!m_choice || !m_choice->spaceAdded || m_choice->changes != m_changes ||
+        !isPunctuationAfterWord(text))
+        return;
+    const std::size_t end = m_choice->at + m_choice->inserted.size();
+    m_choice.reset();
+    if (insertionPoint() == end)
+        m_notepad.userEdit(end - 1, 1, "");
+}
+
+} // namespace letrano::scan

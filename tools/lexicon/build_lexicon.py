@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Builds resources/lexique-fr.txt from the zxcvbn-ts French word list and Hunspell.
+
+usage: build_lexicon.py [TARBALL] [--output FILE] [--sample N] [--seed S]
+
+TARBALL is an already downloaded @zxcvbn-ts/language-fr tarball; without it the
+script fetches one with npm pack. The file is written only when it passes the
+checks below, then a report of what was kept and dropped is printed.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the repository
+
+import argparse
+import random
+import subprocess
+import tarfile
+import tempfile
+from collections import Counter
+from pathlib import Path
+
+import frequencies
+import hunspell_judgements
+import lexicon_file
+import spellings
+import word_source
+
+MINIMUM_WORDS = 20_000
+# Words the completions cannot do without, checked in the file before it is written.
+REQUIRED_WORDS = (
+    "à", "a", "y", "ô", "ça", "où", "là", "çà", "ou", "au", "du", "dû", "été", "être",
+    "cœur", "sœur", "œuvre", "œil", "voilà", "déjà", "très", "après", "peut-être",
+    "aujourd'hui", "est-ce", "l'", "j'", "d'", "qu'", "n'", "s'", "c'", "m'", "t'",
+    "jusqu'", "lorsqu'", "puisqu'", "quelqu'",
+)
+DEFAULT_OUTPUT = Path(__file__).resolve().parents[2] / "resources" / "lexique-fr.txt"
+EXAMPLES_PER_OUTCOME = 15
+
+
+def main() -> int:
+    arguments = _parse_arguments()
+    try:
+        hunspell_judgements.require_tools()
+        source = _read_source(arguments.tarball)
+        judgements = hunspell_judgements.judge(spellings.spellings_to_judge(source.words))
+        resolutions = spellings.resolve(source.words, judgements)
+        entries, added = frequencies.estimate(resolutions)
+        _check(entries)
+        header = lexicon_file.header(
+            source, hunspell_judgements.dictionary_description(), added)
+        lexicon_file.write(arguments.output, header, entries)
+    except (RuntimeError, OSError, ValueError, tarfile.TarError,
+            subprocess.CalledProcessError) as failure:
+        print(f"build_lexicon: {failure}", file=sys.stderr)
+        return 1
+    print(f"wrote {arguments.output}: {len(entries)} words")
+    _report(source.words, resolutions, entries, added,
+            random.Random(arguments.seed), arguments.sample)
+    return 0
+
+
+def _parse_arguments() -> argparse.Namespace:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("tarball", nargs="?", type=Path,
+                        help="an already downloaded .tgz of "
+                             f"{word_source.PACKAGE}@{word_source.VERSION}")
+    parser.add_argument("--output", type=Path, default=DEFAULT_OUTPUT)
+    parser.add_argument("--sample", type=int, default=40,
+                        help="random entries to print for a look (default 40)")
+    parser.add_argument("--seed", type=int, help="seed of that sample")
+    return parser.parse_args()
+
+
+def _read_source(tarball: Path | None) -> word_source.WordSource:
+    if tarball is not None:
+        return word_source.read_tarball(tarball)
+    with tempfile.TemporaryDirectory(prefix="lexicon-") as folder:
+        return word_source.read_tarball(word_source.fetch_tarball(Path(folder)))
+
+
+def _check(entries: list[frequencies.Entry]) -> None:
+    words = [entry.word for entry in entries]
+    if len(words) < MINIMUM_WORDS:
+        raise RuntimeError(f"only {len(words)} words, fewer than {MINIMUM_WORDS}")
+    missing = [word for word in REQUIRED_WORDS if word not in set(words)]
+    if missing:
+        raise RuntimeError(f"words missing: {' '.join(missing)}")
+
+
+def _report(words, resolutions, entries, added, chooser, sample) -> None:
+    outcomes = Counter(resolution.outcome for resolution in resolutions)
+    print(f"source: {len(words)} entries")
+    for outcome, count in outcomes.most_common():
+        examples = [_shown(word, resolution) for word, resolution
+                    in zip(words, resolutions) if resolution.outcome == outcome]
+        print(f"  {outcome}: {count}")
+        print(f"    e.g. {', '.join(examples[:EXAMPLES_PER_OUTCOME])}")
+    print(f"added: {', '.join(added) or 'none'}")
+    place = {entry.word: (rank, entry.frequency)
+             for rank, entry in enumerate(entries, start=1)}
+    print("checked words (rank, frequency):")
+    print("  " + ", ".join(f"{word} {place[word][0]} {place[word][1]}"
+                           for word in REQUIRED_WORDS))
+    print(f"{sample} random entries (rank, word, frequency):")
+    for rank in sorted(chooser.sample(range(1, len(entries) + 1), min(sample, len(entries)))):
+        print(f"  {rank:6} {entries[rank - 1].word}\t{entries[rank - 1].frequency}")
+
+
+def _shown(word: str, resolution: spellings.Resolution) -> str:
+    if resolution.spelling is None or resolution.spelling == word:
+        return repr(word)
+    return f"{word!r}->{resolution.spelling!r}"
+
+
+if __name__ == "__main__":
+    sys.exit(main())

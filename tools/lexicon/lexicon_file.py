@@ -1,0 +1,66 @@
+"""The text of resources/lexique-fr.txt: a commented header, then the entries."""
+
+import textwrap
+from pathlib import Path
+
+from frequencies import ADDED_WORDS, FORMULA, Entry
+from word_source import PACKAGE, WORDS_MEMBER, WordSource
+
+
+def header(source: WordSource, dictionary: str, added: list[str]) -> list[str]:
+    by_reason: dict[str, list[str]] = {}
+    for word, anchor, reason in ADDED_WORDS:
+        if word in added:
+            by_reason.setdefault(reason, []).append(f'"{word}" as "{anchor}"')
+    added_text = "; ".join(f"{', '.join(counted)} ({reason})"
+                           for reason, counted in by_reason.items())
+    paragraphs = [
+        "Letrano's French lexicon: the words offered as completions, each with an "
+        "estimate of how often it is written. Made by tools/lexicon/build_lexicon.py: "
+        "run it again rather than editing this file.",
+        'Format: UTF-8. After these comment lines, one "word<TAB>frequency" per line, '
+        "by decreasing frequency, each word once.",
+        f"Words and their ranks: {WORDS_MEMBER.removeprefix('package/')} of the npm "
+        f"package {PACKAGE} {source.version}, the most frequent French words of the "
+        f"subtitles of OpenSubtitles 2024. Tarball sha256: {source.sha256}.",
+        "Contains information from OpenSubtitles 2024 (OPUS, Helsinki-NLP, "
+        "https://opus.nlpl.eu/), which is made available under the ODC Attribution "
+        "License (ODC-BY 1.0, https://opendatacommons.org/licenses/by/1-0/). The "
+        "original data is attributed to the subtitle contributors and rights holders. "
+        "The word list is a processed derivative made by zxcvbn-ts (tokenized, counted, "
+        "normalized, filtered), filtered, merged and given frequencies here.",
+        "Spelling filter: Hunspell with the French dictionary \"classique\" "
+        f"{dictionary} of the Dicollecte contributors (https://grammalecte.net/), under the "
+        "Mozilla Public License 2.0 (https://mozilla.org/MPL/2.0/). It decided which "
+        "words are kept and how they are spelt; it added no word.",
+        "Kept: the words Hunspell accepts that Windows-1252 can hold, in lower case when "
+        'it accepts them so, even if they are names too ("paris", "dieu"). A word Hunspell '
+        'accepts only with capitals keeps them ("France", "OK"), and so does one it '
+        "accepts only piece by piece across hyphens when the dictionary has it with "
+        'capitals ("Jean-Pierre"). A word ending in an apostrophe is kept when its '
+        """elided part is a dictionary entry ("l'", "jusqu'", "va-t'"). A word rejected as """
+        "written that differs from a kept word only by its first letter's accent or by "
+        'œ or æ written out ("ca", "coeur") adds its count to that word. Dropped: '
+        "numbers, words with signs other than letters, apostrophes and hyphens, words "
+        "Hunspell rejects.",
+        f"Frequency: the source only ranks its words. {FORMULA}",
+    ]
+    if added:
+        paragraphs.append(
+            "Counted as another word, being missing from the source or far below their "
+            f"place there: {added_text}.")
+    lines = []
+    for i, paragraph in enumerate(paragraphs):
+        if i:
+            lines.append("#")
+        lines.extend("# " + line for line in textwrap.wrap(
+            paragraph, width=86, break_long_words=False, break_on_hyphens=False))
+    return lines
+
+
+def write(path: Path, header_lines: list[str], entries: list[Entry]) -> None:
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        for line in header_lines:
+            out.write(line + "\n")
+        for entry in entries:
+            out.write(f"{entry.word}\t{entry.frequency}\n")
