@@ -60,7 +60,7 @@ const Predictor& writerWithFullModel() {
 // it may fill the offer), one letter, three letters, one letter after an elision, and
 // nothing typed at a sentence start (no pairs: every learnt word is a candidate).
 constexpr std::array<std::string_view, 5> kTexts = {
-    "Il faisait beau et nous ",    "Il faisait beau et nous m",   "Il faisait beau et nous mar",
+    "Il faisait beau et nous ",    "Il faisait beau et nous m", "Il faisait beau et nous mar",
     "Il faisait beau et nous l'h", "Il faisait beau. ",
 };
 

@@ -168,6 +168,13 @@ void MainForm::FormMouseMove() {
 }
 
 void MainForm::KeyButtonPress(int button) {
+    if (button >= scan::kWordsButton) {
+        // The strip's selector and words take a press only while they show something.
+        const auto shown = static_cast<int>(m_keyboard.strip.words.size());
+        if (m_options.predictWords && shown > 0 && button < scan::kFirstWordButton + shown)
+            m_keyboard.pressButton(button);
+        return;
+    }
     if (button < 1 || button > scan::kButtonCount)
         return;
     if (m_keyboard.maskVisible && scan::maskCovers(button))

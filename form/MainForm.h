@@ -89,7 +89,8 @@ public:
     bool Quitter1Click() { return m_documents.FormCloseQuery(); }
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
-    // instead where it lies over the key).
+    // instead where it lies over the key), or on the word strip's SpeedButton60 to
+    // SpeedButton68.
     void KeyButtonPress(int button);
     // The timer handler of Timer1 to Timer4 by index 0 to 3.
     void fireTimer(std::size_t index);
@@ -106,6 +107,7 @@ public:
     const scan::ScanOptions& options() const { return m_options; }
     scan::SpeedControl& speed() { return m_speed; }
     const scan::TextBrowsing& browsing() const { return m_browsing; }
+    scan::WordPrediction& words() { return m_words; }
     Focus focus() const { return m_focus; }
     // The mouse rest zone: yellow with "+" once the pointer has been over it.
     bool restZoneYellow() const { return m_restZoneYellow; }

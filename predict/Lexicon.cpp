@@ -18,8 +18,8 @@ struct Entry {
 };
 
 std::optional<std::uint32_t> positiveInteger(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -72,9 +72,8 @@ Lexicon Lexicon::parse(std::string_view utf8Text) {
         if (entry && seen.insert(entry->word).second)
             entries.push_back(std::move(*entry));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.frequency > b.frequency;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frequency > b.frequency; });
 
     Lexicon lexicon;
     lexicon.m_words.reserve(entries.size());
@@ -87,10 +86,9 @@ Lexicon Lexicon::parse(std::string_view utf8Text) {
     }
     lexicon.m_byKey.resize(entries.size());
     std::iota(lexicon.m_byKey.begin(), lexicon.m_byKey.end(), std::uint32_t{0});
-    std::stable_sort(lexicon.m_byKey.begin(), lexicon.m_byKey.end(),
-                     [&](std::uint32_t a, std::uint32_t b) {
-                         return lexicon.m_keys[a] < lexicon.m_keys[b];
-                     });
+    std::stable_sort(
+        lexicon.m_byKey.begin(), lexicon.m_byKey.end(),
+        [&](std::uint32_t a, std::uint32_t b) { return lexicon.m_keys[a] < lexicon.m_keys[b]; });
     lexicon.m_keyPosition.resize(entries.size());
     for (std::size_t position = 0; position < lexicon.m_byKey.size(); ++position)
         lexicon.m_keyPosition[lexicon.m_byKey[position]] = static_cast<std::uint32_t>(position);
@@ -107,12 +105,10 @@ std::uint32_t Lexicon::topFrequency() const {
 }
 
 Lexicon::KeyRange Lexicon::rangeOf(std::string_view keyPrefix) const {
-    const auto first = std::partition_point(m_byKey.begin(), m_byKey.end(), [&](std::uint32_t r) {
-        return m_keys[r] < keyPrefix;
-    });
-    const auto last = std::partition_point(first, m_byKey.end(), [&](std::uint32_t r) {
-        return m_keys[r].starts_with(keyPrefix);
-    });
+    const auto first = std::partition_point(m_byKey.begin(), m_byKey.end(),
+                                            [&](std::uint32_t r) { return m_keys[r] < keyPrefix; });
+    const auto last = std::partition_point(
+        first, m_byKey.end(), [&](std::uint32_t r) { return m_keys[r].starts_with(keyPrefix); });
     return {static_cast<std::size_t>(first - m_byKey.begin()),
             static_cast<std::size_t>(last - m_byKey.begin())};
 }

@@ -26,8 +26,7 @@ bool ranksBefore(const Candidate& a, const Candidate& b) {
 }
 
 // The last word of a run, spelt as learnt.
-std::string lastWordOf(const Vocabulary& vocabulary, std::string_view text,
-                       std::string_view run) {
+std::string lastWordOf(const Vocabulary& vocabulary, std::string_view text, std::string_view run) {
     if (run.empty())
         return {};
     const auto at = static_cast<std::size_t>(run.data() - text.data());

@@ -51,8 +51,7 @@ double UserModel::standing(std::uint32_t count, std::uint64_t lastUse) {
             table[i] = std::log2(static_cast<double>(i));
         return table;
     }();
-    const double uses =
-        count < kLog2.size() ? kLog2[count] : std::log2(static_cast<double>(count));
+    const double uses = count < kLog2.size() ? kLog2[count] : std::log2(static_cast<double>(count));
     return uses + static_cast<double>(lastUse) / kHalfLife;
 }
 

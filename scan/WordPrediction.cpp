@@ -103,7 +103,8 @@ void WordPrediction::learnFinishedWord(std::string_view before) {
     const std::string_view added = before.substr(m_previousSize);
     const bool oneSeparator = (added.size() == 1 && !isWordByte(added[0])) || added == "\r\n";
     const std::size_t tailStart = m_previousSize - m_previousTail.size();
-    if (oneSeparator && before.substr(tailStart, m_previousTail.size()) == m_previousTail)
+    if (m_learning && oneSeparator &&
+        before.substr(tailStart, m_previousTail.size()) == m_previousTail)
         predictor().learn(before);
 }
 
@@ -148,7 +149,7 @@ void WordPrediction::choose(int position) {
     choice.inserted = choice.spaceAdded ? word + " " : word;
     m_editor.TypeWord(replaced, choice.inserted);
     choice.changes = m_changes;
-    if (choice.spaceAdded)
+    if (m_learning && choice.spaceAdded)
         predictor().learn(context());
     // A second word chosen from the same strip follows this one.
     strip.replaced = 0;

@@ -35,6 +35,8 @@ public:
     void useModelFile(std::optional<std::string> path);
     // Stores the user's words, if the predictor has run.
     void saveModel();
+    // Whether finished and chosen words are learnt (they are unless a measure asks not).
+    void setLearning(bool on) { m_learning = on; }
 
     // The notepad's change event.
     void textChanged() { ++m_changes; }
@@ -61,6 +63,7 @@ private:
     notepad::NotepadEditor& m_editor;
     std::unique_ptr<predict::Predictor> m_predictor;
     std::optional<std::string> m_modelPath;
+    bool m_learning = true;
 
     // What the strip was found for, to know when to look again.
     unsigned m_changes = 0;

@@ -15,9 +15,9 @@ TEST(LettersTest, KeysAreBlindToCaseAndAccents) {
         {"\xE9t\xE9", "ete"},           // été
         {"\xC9T\xC9", "ete"},           // ÉTÉ
         {"c\x9Cur", "coeur"},           // cœur
-        {"\x8C" "UVRE", "oeuvre"},      // ŒUVRE
+        {"\x8CUVRE", "oeuvre"},         // ŒUVRE
         {"C\xE6sar", "caesar"},         // Cæsar
-        {"\xC0 \xE7" "a", "a ca"},      // À ça
+        {"\xC0 re\xE7u", "a recu"},     // À reçu
         {"aujourd\x92hui", "aujourd'hui"},
         {"peut-\xEAtre", "peut-etre"},
         {"\x9F\xFF\xDD", "yyy"},        // ŸÿÝ
