@@ -37,6 +37,45 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 4> kOddCases = {{
 bool isAccentedSmall(unsigned char b) { return b >= 0xE0 && b <= 0xFE && b != 0xF7; }
 bool isAccentedCapital(unsigned char b) { return b >= 0xC0 && b <= 0xDE && b != 0xD7; }
 
+// Decodes one character at the start of text and drops its bytes, or gives nothing for
+// a malformed sequence: overlong forms, surrogates and values past U+10FFFF included.
+std::optional<char32_t> takeCharacter(std::string_view& text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        length = 1;
+        value = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return std::nullopt;
+        value = (value << 6) | (byte(i) & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    text.remove_prefix(length);
+    return value;
+}
+
 } // namespace
 
 char cp1252Upper(char byte) {
@@ -87,6 +126,21 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (const char b : bytes)
         appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(b)));
+    return out;
+}
+
+std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::optional<char32_t> character = takeCharacter(utf8);
+        if (!character)
+            return std::nullopt;
+        const std::optional<unsigned char> byte = unicodeToCp1252(*character);
+        if (!byte)
+            return std::nullopt;
+        out += static_cast<char>(*byte);
+    }
     return out;
 }
 

@@ -12,6 +12,9 @@ char32_t cp1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> unicodeToCp1252(char32_t character);
 
 std::string cp1252ToUtf8(std::string_view bytes);
+// The bytes of a UTF-8 text, or nothing when the text is not well-formed UTF-8 (overlong
+// forms and surrogates included) or holds a character Windows-1252 has no byte for.
+std::optional<std::string> utf8ToCp1252(std::string_view utf8);
 
 // Letter case in Windows-1252: "a" to "z", the accented letters, "š", "ž", "œ" and "ÿ".
 // Other bytes come back unchanged.

@@ -1,8 +1,8 @@
 #include "predict/Lexicon.h"
+#include "notepad/Cp1252.h"
 
 #include "predict/FrenchLexiconText.h"
 #include "predict/Letters.h"
-#include "predict/Windows1252.h"
 
 #include <charconv>
 #include <numeric>
@@ -33,7 +33,7 @@ std::optional<Entry> entryOf(std::string_view line) {
     if (tab == std::string_view::npos)
         return std::nullopt;
     const std::optional<std::uint32_t> frequency = positiveInteger(line.substr(tab + 1));
-    std::optional<std::string> word = utf8ToWindows1252(line.substr(0, tab));
+    std::optional<std::string> word = notepad::utf8ToCp1252(line.substr(0, tab));
     if (!frequency || !word || !isWord(*word))
         return std::nullopt;
     return Entry{std::move(*word), *frequency};

@@ -1,6 +1,6 @@
 #include "predict/Letters.h"
+#include "notepad/Cp1252.h"
 #include "predict/UserModel.h"
-#include "predict/Windows1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,7 +52,7 @@ template <class Number> std::optional<Number> numberOf(std::string_view text) {
 }
 
 std::optional<std::string> wordOf(std::string_view utf8) {
-    std::optional<std::string> word = utf8ToWindows1252(utf8);
+    std::optional<std::string> word = notepad::utf8ToCp1252(utf8);
     if (!word || word->size() > UserModel::kMaxWordBytes || !isWord(*word))
         return std::nullopt;
     return word;
@@ -90,10 +90,10 @@ std::string UserModel::serialize() const {
     appendLine(out, {kClockTag, std::to_string(m_clock)});
     for (const UserWord& w : m_words)
         appendLine(out, {kWordTag, std::to_string(w.count), std::to_string(w.lastUse),
-                         windows1252ToUtf8(w.word)});
+                         notepad::cp1252ToUtf8(w.word)});
     for (const UserPair& p : m_pairs)
         appendLine(out, {kPairTag, std::to_string(p.count), std::to_string(p.lastUse),
-                         windows1252ToUtf8(p.previous), windows1252ToUtf8(p.word)});
+                         notepad::cp1252ToUtf8(p.previous), notepad::cp1252ToUtf8(p.word)});
     return out;
 }
 

@@ -1,14 +1,14 @@
-#include "predict/Windows1252.h"
+#include "notepad/Cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace letrano::predict {
+namespace letrano::notepad {
 namespace {
 
-TEST(Windows1252Test, Utf8BecomesTheNotepadsBytesOrNothing) {
+TEST(Cp1252Test, Utf8BecomesTheNotepadsBytesOrNothing) {
     const struct {
         const char* name;
         std::string utf8;
@@ -34,15 +34,15 @@ TEST(Windows1252Test, Utf8BecomesTheNotepadsBytesOrNothing) {
         {"continuation missing", "\xE2\x82" "A", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(utf8ToWindows1252(c.utf8), c.bytes) << c.name;
+        EXPECT_EQ(utf8ToCp1252(c.utf8), c.bytes) << c.name;
 }
 
-TEST(Windows1252Test, EveryByteComesBackFromUtf8) {
+TEST(Cp1252Test, EveryByteComesBackFromUtf8) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(all)), all);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
 }
 
 } // namespace
-} // namespace letrano::predict
+} // namespace letrano::notepad

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace letrano {
+
+// Puts `bytes` in place of the file at path: written to a new file beside it (beside
+// the file a symbolic link leads to, so the link stays), with the old file's
+// permissions, flushed to disk, then renamed over it, and the rename made durable.
+// False when that could not be done: the old file is then whole and no temporary file
+// is left. A read-only file is not replaced.
+bool replaceFile(const std::string& path, std::string_view bytes);
+
+} // namespace letrano
