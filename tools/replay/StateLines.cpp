@@ -120,8 +120,10 @@ std::string fontsLine(const form::MainForm& form) {
 
 std::string wordsLine(const form::MainForm& form) {
     std::string line = "words";
-    for (const std::string& word : form.keyboard().strip.words)
-        line += " " + quotedText(word);
+    for (const std::string& word : form.keyboard().strip.words) {
+        line += ' ';
+        line += quotedText(word);
+    }
     return line;
 }
 
