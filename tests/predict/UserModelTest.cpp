@@ -126,6 +126,8 @@ TEST(UserModelTest, AnyDamageRefusesTheWholeText) {
     std::string tooManyWords = head;
     for (std::size_t n = 0; n <= UserModel::kMaxWords; ++n)
         tooManyWords += "mot\t1\t1\t" + wordNumber(n) + "\n";
+    std::string withNul = head;
+    withNul.append("mot\t1\t1\tch\0at\n", 14);
     std::string tooManyPairs = head;
     for (std::size_t n = 0; n <= UserModel::kMaxPairs; ++n)
         tooManyPairs += "paire\t1\t1\ta\t" + wordNumber(n) + "\n";
@@ -166,7 +168,7 @@ TEST(UserModelTest, AnyDamageRefusesTheWholeText) {
         {"same pair twice", head + "paire\t1\t1\tle\tchat\npaire\t1\t2\tle\tchat\n"},
         {"too many words", tooManyWords},
         {"too many pairs", tooManyPairs},
-        {"NUL", head + std::string("mot\t1\t1\tch\0at\n", 14)},
+        {"NUL", withNul},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UserModel::parse(c.text), std::nullopt) << c.name;
