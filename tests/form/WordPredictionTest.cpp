@@ -1,0 +1,119 @@
+#include "core/ErrorBox.h"
+#include "form/EventDispatcher.h"
+#include "form/MainForm.h"
+#include "settings/Settings.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letrano::form {
+namespace {
+
+class NoMasks : public scan::MaskPictureLoader {
+public:
+    scan::Bitmap load(const std::string&) override { return {}; }
+};
+
+class ErrorLog : public ErrorBox {
+public:
+    void showError(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// One run of the program with its settings file in a folder of the test's own.
+class ProgramRun {
+public:
+    ProgramRun(const std::string& settingsPath, bool predicting) {
+        settings::Settings stored;
+        stored.predictionMots = predicting;
+        dispatcher.dispatch([&] { form.FormCreate(stored, settingsPath); });
+        dispatcher.dispatch([this] { form.FormShow(); });
+    }
+    // The user types into the notepad, one key at a time.
+    void type(std::string_view text) {
+        for (const char c : text)
+            dispatcher.dispatch([this, c] { form.notepad().typeText(std::string(1, c)); });
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i)
+            dispatcher.dispatch([this] { form.Timer1Timer(); });
+    }
+    void press() {
+        dispatcher.dispatch([this] { form.FormClick(); });
+    }
+    const std::vector<std::string>& words() const { return form.keyboard().strip.words; }
+
+    NoMasks masks;
+    ErrorLog errors;
+    MainForm form{masks};
+    EventDispatcher dispatcher{form, errors};
+};
+
+class WordPredictionTest : public ::testing::Test {
+protected:
+    std::string settingsPath() const { return folder / "letrano.INI"; }
+    std::string wordsPath() const { return folder / "letrano.MOTS"; }
+
+    test::TempFolder folder{"words"};
+};
+
+TEST_F(WordPredictionTest, WordsTheUserFinishesAreOfferedInTheNextRun) {
+    {
+        ProgramRun run(settingsPath(), true);
+        run.type("zorglub zorglub ");
+        run.dispatcher.dispatch([&] { run.form.FormClose(); });
+        EXPECT_TRUE(run.errors.shown.empty());
+    }
+    ASSERT_TRUE(std::filesystem::exists(wordsPath()));
+    ProgramRun next(settingsPath(), true);
+    next.type("Le zor");
+    ASSERT_FALSE(next.words().empty());
+    EXPECT_EQ(next.words().front(), "zorglub");
+}
+
+TEST_F(WordPredictionTest, WithTheOptionOffNoWordFileIsWrittenOrRead) {
+    test::writeBytes(wordsPath(), "letrano-mots 1\nhorloge\t1\nmot\t1\t1\tzorglub\n");
+    ProgramRun run(settingsPath(), false);
+    run.type("zorglub ");
+    EXPECT_TRUE(run.words().empty());
+    run.dispatcher.dispatch([&] { run.form.FormClose(); });
+    EXPECT_EQ(test::readBytes(wordsPath()), "letrano-mots 1\nhorloge\t1\nmot\t1\t1\tzorglub\n");
+    EXPECT_EQ(test::namesIn(folder.path()),
+              (std::vector<std::string>{"letrano.INI", "letrano.MOTS"}));
+}
+
+TEST_F(WordPredictionTest, ADamagedWordFileIsIgnoredAndTheTextGoesOn) {
+    test::writeBytes(wordsPath(), "letrano-mots 1\nmot\tdeux\n\xFF\xFE");
+    ProgramRun run(settingsPath(), true);
+    run.type("Je voud");
+    EXPECT_EQ(run.form.notepad().text(), "Je voud");
+    ASSERT_FALSE(run.words().empty());
+    EXPECT_EQ(run.words().front().substr(0, 4), "voud");
+}
+
+// The strip stays as it was while the scan is inside it, whatever happens to the text.
+TEST_F(WordPredictionTest, TheStripWaitsWhileTheScanIsInsideIt) {
+    ProgramRun run(settingsPath(), true);
+    run.type("voud");
+    const std::vector<std::string> offered = run.words();
+    run.steps(2); // the rest blank, then "mots"
+    ASSERT_EQ(run.form.keyboard().position, scan::kWordsSelector);
+    run.press();
+    run.type("ra");
+    EXPECT_EQ(run.words(), offered);
+    run.steps(1);
+    EXPECT_EQ(run.form.keyboard().position, scan::kFirstWord);
+    EXPECT_EQ(run.words(), offered);
+    run.steps(static_cast<int>(offered.size()));
+    EXPECT_EQ(run.form.keyboard().position, scan::kFirstRowSelector);
+    EXPECT_NE(run.words(), offered);
+}
+
+} // namespace
+} // namespace letrano::form
