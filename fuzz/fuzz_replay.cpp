@@ -65,11 +65,15 @@ bool skipped(std::string_view line) {
 void checkState(letrano::replay::ReplayRunner& runner) {
     letrano::form::MainForm& form = runner.form();
     const letrano::scan::KeyboardState& keyboard = form.keyboard();
-    require(keyboard.position >= letrano::scan::kNoPosition &&
-                keyboard.position < letrano::scan::kScanCount,
-            "the scan position is -1 or an entry of the scan list");
-    require(keyboard.downButton >= 0 && keyboard.downButton <= letrano::scan::kButtonCount,
-            "the key shown pressed is none or one of SpeedButton1..59");
+    const bool inStrip = form.options().predictWords &&
+                         (keyboard.position == letrano::scan::kWordsSelector ||
+                          keyboard.strip.holds(keyboard.position));
+    require(inStrip || (keyboard.position >= letrano::scan::kNoPosition &&
+                        keyboard.position < letrano::scan::kScanCount),
+            "the scan position is -1, an entry of the scan list, \"mots\" or an offered word");
+    require(keyboard.downButton >= 0 &&
+                keyboard.downButton < letrano::scan::kFirstWordButton + letrano::scan::kMaxWords,
+            "the key shown pressed is none, one of SpeedButton1..59 or of the strip's");
 
     const letrano::notepad::Notepad& notepad = form.notepad();
     const auto size = static_cast<letrano::notepad::Offset>(notepad.text().size());

@@ -38,6 +38,9 @@ WordPrediction::~WordPrediction() = default;
 
 void WordPrediction::Prdictiondemots1Click() {
     m_options.predictWords = !m_options.predictWords;
+    // Unticked while the scan is on the strip: it goes on from the rest blank.
+    if (m_keyboard.position >= kWordsSelector)
+        m_keyboard.position = kRestBlank;
     m_offeredAt = ~0u;
     m_keyboard.strip = {};
     const std::string_view before = context();
