@@ -1,0 +1,18 @@
+#!/bin/sh
+# What a perfect switch user pays to write each text of tools/rate/texts, with every
+# set of options: the last line of letrano-rate for each. The aims: with the word
+# strip under 4.8 scan steps a character, with the frequency keyboard too under 3.5,
+# every character typed.
+#   sh bench/rate_figures.sh BUILD_FOLDER
+set -eu
+build=${1:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+rate="$build/tools/rate/letrano-rate"
+for text in "$here"/tools/rate/texts/*.txt; do
+    for options in "" "--predict" "--frequency" "--predict --frequency" \
+        "--predict --learn" "--predict --frequency --learn"; do
+        # shellcheck disable=SC2086
+        line=$("$rate" $options "$text" | tail -n 1)
+        printf '%s [%s] %s\n' "$(basename "$text" .txt)" "${options:-no option}" "$line"
+    done
+done

@@ -1,0 +1,102 @@
+#include "tools/rate/Measure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace letrano::rate {
+namespace {
+
+RateOptions withOptions(bool predict, bool frequency, bool learn = false, int speed = 20) {
+    RateOptions options;
+    options.predict = predict;
+    options.frequency = frequency;
+    options.learn = learn;
+    options.speed = speed;
+    return options;
+}
+
+// Counts worked out from the scan rules: the first step brings the scan from nowhere to
+// the rest blank, the next to "ligne 1"; a press enters the row, the steps along it
+// reach the key, a press types it and the scan is back at the rest blank.
+struct Count {
+    const char* name;
+    std::string utf8;
+    RateOptions options;
+    std::int64_t steps;
+    std::int64_t presses;
+    int stepInterval;
+};
+
+class CountTest : public ::testing::TestWithParam<Count> {};
+
+TEST_P(CountTest, CountsTheStepsAndPressesOfTheCheapestWay) {
+    const Count& c = GetParam();
+    const RateFigures figures = measure(textToType(c.utf8), c.options);
+    EXPECT_EQ(figures.steps, c.steps);
+    EXPECT_EQ(figures.presses, c.presses);
+    EXPECT_EQ(figures.stepInterval, c.stepInterval);
+    EXPECT_TRUE(figures.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CountTest,
+    ::testing::Values(
+        // "ligne 1", then "a" one step into the row.
+        Count{"FirstKey", "a", withOptions(false, false), 3, 2, 500},
+        Count{"SlowerScan", "a", withOptions(false, false, false, 10), 3, 2, 1000},
+        // "ligne 2" for "a", first of its row on the frequency keyboard.
+        Count{"FrequencyKeyboard", "a", withOptions(false, true), 4, 2, 500},
+        // "verrou", 5 steps down to "ligne 4" and 5 along it, then "A".
+        Count{"Capital", "A", withOptions(false, false), 12, 4, 500},
+        // The capitals stay: "Z" costs only its own steps.
+        Count{"RunOfCapitals", "AZ", withOptions(false, false), 15, 6, 500},
+        // "^" at the end of "ligne 1", then "a".
+        Count{"Circumflex", "\xC3\xA2", withOptions(false, false), 15, 4, 500},
+        // "verrou", "¨", "maj/min", then "e".
+        Count{"Diaeresis", "\xC3\xAB", withOptions(false, false), 33, 8, 500},
+        Count{"LineBreak", "\n", withOptions(false, false), 7, 2, 500}),
+    [](const ::testing::TestParamInfo<Count>& info) { return info.param.name; });
+
+struct Untypable {
+    const char* name;
+    std::string utf8;
+    bool frequency;
+    std::string untypable;
+};
+
+class UntypableTest : public ::testing::TestWithParam<Untypable> {};
+
+TEST_P(UntypableTest, PutsInWhatNoKeyTypesAndListsItOnce) {
+    const Untypable& c = GetParam();
+    const TextToType text = textToType(c.utf8);
+    const RateFigures figures = measure(text, withOptions(false, c.frequency));
+    EXPECT_EQ(figures.untypable, c.untypable);
+    EXPECT_EQ(figures.exact, c.untypable.empty());
+    EXPECT_EQ(figures.unplannedErasures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UntypableTest,
+    ::testing::Values(
+        Untypable{"GuillemetsAndEuroOnTheFirstKeyboard",
+                  "\xC2\xAB x \xC2\xBB 5 \xE2\x82\xAC \xC2\xAB", false, "\xAB\xBB\x80"},
+        Untypable{"GuillemetsAndEuroOnTheFrequencyKeyboard",
+                  "\xC2\xAB x \xC2\xBB 5 \xE2\x82\xAC \xC2\xAB", true, ""},
+        // The dead key types nothing of its own.
+        Untypable{"Circumflex", "a^b", false, "^"},
+        Untypable{"BeyondTheCodePage", "x\xE2\x86\x92y\xE2\x86\x92", true, "?"}),
+    [](const ::testing::TestParamInfo<Untypable>& info) { return info.param.name; });
+
+TEST(LearningTest, OnlyALearningPredictorOffersAWordSoonerTheSecondTime) {
+    const TextToType text = textToType("Quincampoix, puis Quincampoix, enfin Quincampoix.");
+    const RateFigures fixed = measure(text, withOptions(true, false));
+    const RateFigures again = measure(text, withOptions(true, false));
+    const RateFigures learning = measure(text, withOptions(true, false, true));
+    EXPECT_EQ(again.steps, fixed.steps);
+    EXPECT_LT(learning.steps, fixed.steps);
+    EXPECT_TRUE(learning.exact);
+}
+
+} // namespace
+} // namespace letrano::rate

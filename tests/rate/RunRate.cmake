@@ -1,0 +1,37 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs letrano-rate on a text and checks its last line.
+#   RATE       the program
+#   TEXT       the text file
+#   OPTIONS    the options without their "--", comma separated ("predict,frequency")
+#   EXACT      when ON: the notepad must hold exactly the text, every character typed
+#   MAX_STEPS  when given: steps/char must stay under it
+# A user who knows the keyboard never types a character it must then erase: the
+# program says so on its error output, which must stay empty.
+set(args "")
+if(OPTIONS)
+    string(REPLACE "," ";" args "${OPTIONS}")
+    list(TRANSFORM args PREPEND "--")
+endif()
+execute_process(
+    COMMAND ${RATE} ${args} ${TEXT}
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+list(JOIN args " " shown)
+if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "letrano-rate ${shown}: status ${status}\n${errors}")
+endif()
+string(STRIP "${output}" output)
+string(REGEX REPLACE ".*\n" "" line "${output}")
+if(EXACT AND NOT line MATCHES " exact=yes untypable=\"\"$")
+    message(FATAL_ERROR "not typed exactly with ${shown}:\n${line}")
+endif()
+if(DEFINED MAX_STEPS)
+    if(NOT line MATCHES " steps/char=([0-9.]+) ")
+        message(FATAL_ERROR "no steps/char in:\n${line}")
+    endif()
+    if(NOT CMAKE_MATCH_1 LESS MAX_STEPS)
+        message(FATAL_ERROR "${TEXT} with ${shown}: ${CMAKE_MATCH_1} steps/char, aim under ${MAX_STEPS}\n${line}")
+    endif()
+endif()
+message(STATUS "${line}")

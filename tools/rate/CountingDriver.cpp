@@ -1,0 +1,42 @@
+#include "tools/rate/CountingDriver.h"
+
+#include "tools/replay/StateLines.h"
+
+namespace letrano::rate {
+
+CountingDriver::CountingDriver(const RateOptions& options) : m_runner(m_masks, m_seen) {
+    m_runner.start();
+    m_runner.runLine("speed " + std::to_string(options.speed));
+    if (options.predict)
+        m_runner.runLine("menu Prdictiondemots1");
+    if (options.frequency)
+        m_runner.runLine("menu Clavierparfrquence1");
+    m_runner.form().words().setLearning(options.learn);
+}
+
+void CountingDriver::step() {
+    m_runner.runLine("tick Timer1");
+    ++m_steps;
+}
+
+void CountingDriver::press() {
+    m_runner.runLine("click");
+    ++m_presses;
+}
+
+void CountingDriver::putIn(std::string_view bytes) {
+    m_runner.runLine("caret " + std::to_string(m_runner.form().notepad().text().size()));
+    m_runner.runLine("type " + replay::quotedText(bytes));
+}
+
+std::string CountingDriver::errorsShown() const {
+    std::string errors;
+    std::istringstream lines(m_seen.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("error: "))
+            errors += line + '\n';
+    }
+    return errors;
+}
+
+} // namespace letrano::rate

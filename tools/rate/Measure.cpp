@@ -1,0 +1,27 @@
+#include "tools/rate/Measure.h"
+
+#include "tools/rate/CountingDriver.h"
+#include "tools/rate/PerfectUser.h"
+
+namespace letrano::rate {
+
+RateFigures measure(const TextToType& text, const RateOptions& options) {
+    CountingDriver driver(options);
+    PerfectUser user(driver, text, options.predict);
+    user.write();
+    if (const std::string errors = driver.errorsShown(); !errors.empty())
+        throw ErrorShown(errors);
+
+    RateFigures figures;
+    figures.characters = text.characters;
+    figures.steps = driver.steps();
+    figures.presses = driver.presses();
+    figures.stepInterval = driver.stepInterval();
+    figures.speed = options.speed;
+    figures.untypable = user.untypable();
+    figures.unplannedErasures = user.unplannedErasures();
+    figures.exact = user.untypable().empty() && driver.text() == text.bytes;
+    return figures;
+}
+
+} // namespace letrano::rate

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/rate/RateFigures.h"
+#include "tools/rate/RateOptions.h"
+#include "tools/rate/TextToType.h"
+
+#include <stdexcept>
+
+namespace letrano::rate {
+
+// The program showed an error box: what it measured is not what a user would see.
+class ErrorShown : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A perfect switch user writes the text into a freshly started program.
+RateFigures measure(const TextToType& text, const RateOptions& options);
+
+} // namespace letrano::rate

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/rate/CountingDriver.h"
+#include "tools/rate/KeyPaths.h"
+#include "tools/rate/StripWords.h"
+#include "tools/rate/TextToType.h"
+
+#include <cstddef>
+#include <string>
+
+namespace letrano::rate {
+
+// A switch user who knows where every key and offered word is and never presses in
+// vain. Before each move it weighs typing the next character with the keys against
+// each strip word the text goes on with (and the repair the word then needs), by the
+// scan steps of the move plus those of typing on with the keys to a common point
+// ahead; it takes the cheapest.
+class PerfectUser {
+public:
+    PerfectUser(CountingDriver& driver, const TextToType& text, bool wordsOffered);
+
+    // Writes the whole text into the notepad.
+    void write();
+
+    // The characters put in without the keyboard, each once, in order of appearance.
+    const std::string& untypable() const { return m_untypable; }
+    // Characters the user had not planned to type, which it then erased.
+    int unplannedErasures() const { return m_unplannedErasures; }
+
+private:
+    void move();
+    bool putInDirectly(std::size_t offset) const;
+    void putIn(std::size_t offset);
+    // The scan steps of choosing the word, repairing after it and typing on to `end`.
+    int stepsWith(const WordMove& word, std::size_t end, scan::CaseMode mode) const;
+    void choose(const WordMove& word, std::size_t end, scan::CaseMode mode);
+    void pressKey(int position);
+    void stepTo(int position);
+    // Where the comparison of two moves stops: some characters ahead of `from`.
+    std::size_t horizon(std::size_t from) const;
+
+    CountingDriver& m_driver;
+    const TextToType& m_text;
+    bool m_wordsOffered;
+    KeyPaths m_paths;
+    std::string m_untypable;
+    int m_unplannedErasures = 0;
+};
+
+} // namespace letrano::rate

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace letrano::rate {
+
+// What a measure found.
+struct RateFigures {
+    std::size_t characters = 0;
+    std::int64_t steps = 0;
+    std::int64_t presses = 0;
+    int stepInterval = 0; // milliseconds
+    int speed = 0;
+    bool exact = false;
+    std::string untypable; // Windows-1252 bytes, each character once
+    // Characters typed wrong and erased again: none from a user who knows the keyboard.
+    int unplannedErasures = 0;
+};
+
+// The figures on one line, the ratios with two decimals:
+// chars=... steps=... presses=... steps/char=... presses/char=... s/char=... speed=...
+// exact=yes|no untypable="..."
+std::string rateLine(const RateFigures& figures);
+
+} // namespace letrano::rate

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace letrano::rate {
+
+// The options a measure runs with; the speed is the track bar's position.
+struct RateOptions {
+    bool predict = false;
+    bool frequency = false;
+    bool learn = false;
+    int speed = 20;
+};
+
+} // namespace letrano::rate
