@@ -113,6 +113,14 @@ void WordPrediction::learnFinishedWord(std::string_view before) {
 
 void WordPrediction::offerWords() {
     const std::string_view before = context();
+    m_keyboard.strip = stripFor(before);
+    m_offeredAt = m_changes;
+    m_offeredContext = before.size();
+    m_offeredCase = m_keyboard.caseMode;
+    m_offeredInsert = m_editor.insertMode();
+}
+
+WordStrip WordPrediction::stripFor(std::string_view before) {
     const auto count = static_cast<std::size_t>(std::clamp(m_options.wordCount, 1, kMaxWords));
     // A few more than shown: two words may look alike once their case is set.
     const predict::Offer offer = predictor().offer(before, count + 4);
@@ -130,11 +138,7 @@ void WordPrediction::offerWords() {
         if (strip.words.size() == count)
             break;
     }
-    m_keyboard.strip = std::move(strip);
-    m_offeredAt = m_changes;
-    m_offeredContext = before.size();
-    m_offeredCase = m_keyboard.caseMode;
-    m_offeredInsert = m_editor.insertMode();
+    return strip;
 }
 
 void WordPrediction::choose(int position) {

@@ -44,6 +44,8 @@ public:
     void afterEvent();
 
     bool inside() const;
+    // The strip the words would make after `before`, in the case the keyboard is in.
+    WordStrip stripFor(std::string_view before);
     void choose(int position);
     // The cancelling double-click after a choice: the typed letters come back.
     void undoChoice();

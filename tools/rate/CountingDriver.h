@@ -27,6 +27,10 @@ public:
 
     const std::string& text() { return m_runner.form().notepad().text(); }
     const scan::KeyboardState& keyboard() { return m_runner.form().keyboard(); }
+    // The strip the program would offer after `before`.
+    scan::WordStrip stripAfter(std::string_view before) {
+        return m_runner.form().words().stripFor(before);
+    }
     // The scan interval in milliseconds.
     int stepInterval() { return m_runner.form().timers().timer1.interval(); }
     std::int64_t steps() const { return m_steps; }

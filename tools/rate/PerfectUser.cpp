@@ -1,5 +1,7 @@
 #include "tools/rate/PerfectUser.h"
 
+#include "notepad/Cp1252.h"
+#include "scan/WordCase.h"
 #include "scan/WordStrip.h"
 
 #include <algorithm>
@@ -48,9 +50,13 @@ void PerfectUser::move() {
     const std::vector<WordMove> words =
         m_wordsOffered ? wordMoves(m_driver.keyboard().strip, written, text)
                        : std::vector<WordMove>{};
+    const std::optional<SmallStart> small =
+        mode == scan::CaseMode::Lower ? smallStart(written) : std::nullopt;
     std::size_t farthest = at;
     for (const WordMove& word : words)
         farthest = std::max(farthest, word.covered);
+    if (small)
+        farthest = std::max(farthest, small->word.covered);
     const std::size_t end = horizon(farthest);
 
     const KeyPlan keys = m_paths.cheapest(m_text, at, end, mode);
@@ -63,12 +69,50 @@ void PerfectUser::move() {
             bestSteps = steps;
         }
     }
+    if (small && small->keySteps + stepsWith(small->word, end, mode) < bestSteps) {
+        for (const int position : small->keys)
+            pressKey(position);
+        if (m_driver.keyboard().strip.words != m_driver.stripAfter(small->typed).words)
+            throw std::logic_error("the strip after a small first letter is not the one foreseen");
+        choose(small->word, end, mode);
+        return;
+    }
     if (best) {
         choose(*best, end, mode);
         return;
     }
     for (const int position : keys.firstPositions)
         pressKey(position);
+}
+
+std::optional<PerfectUser::SmallStart> PerfectUser::smallStart(std::string_view written) const {
+    const std::size_t at = written.size();
+    if (!m_wordsOffered || at >= m_text.bytes.size() || m_text.substitute[at] ||
+        !scan::startsSentence(written))
+        return std::nullopt;
+    const char capital = m_text.bytes[at];
+    const char small = notepad::cp1252Lower(capital);
+    if (small == capital)
+        return std::nullopt;
+    const KeyWay* plain = nullptr;
+    for (const KeyWay& way : m_paths.waysFor(std::string_view(&small, 1))) {
+        if (way.from == scan::CaseMode::Lower && way.to == scan::CaseMode::Lower &&
+            (!plain || way.steps < plain->steps))
+            plain = &way;
+    }
+    if (!plain)
+        return std::nullopt;
+    SmallStart start;
+    start.typed = std::string(written) + small;
+    start.keys = plain->positions;
+    start.keySteps = plain->steps;
+    const std::vector<WordMove> words =
+        wordMoves(m_driver.stripAfter(start.typed), start.typed, m_text.bytes);
+    if (words.empty())
+        return std::nullopt;
+    // The strip shows them in order: the first costs the fewest steps.
+    start.word = words.front();
+    return start;
 }
 
 bool PerfectUser::putInDirectly(std::size_t offset) const {

@@ -6,7 +6,10 @@
 #include "tools/rate/TextToType.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace letrano::rate {
 
@@ -29,6 +32,16 @@ public:
 
 private:
     void move();
+    // At a sentence start a small letter serves as well as its capital when the strip
+    // then offers the word, which takes the capital itself: the best such move, if
+    // one is there.
+    struct SmallStart {
+        std::vector<int> keys;
+        std::string typed;
+        WordMove word;
+        int keySteps = 0;
+    };
+    std::optional<SmallStart> smallStart(std::string_view written) const;
     bool putInDirectly(std::size_t offset) const;
     void putIn(std::size_t offset);
     // The scan steps of choosing the word, repairing after it and typing on to `end`.
