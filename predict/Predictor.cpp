@@ -75,7 +75,8 @@ Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
     Offer offer;
     offer.replaced = typing.current.size();
     addFollowers(offer, typing, count);
-    addBestScored(offer, typing, count);
+    if (!typing.current.empty())
+        addBestScored(offer, typing, count);
     return offer;
 }
 

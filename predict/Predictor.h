@@ -35,8 +35,8 @@ struct Offer {
 // - the words that followed the previous word in this user's pairs (same sentence) come
 //   first, by the pair's own log2(count) - age / 2000;
 // - equal scores go by lexicon rank, then by bytes.
-// With nothing typed yet the same rules apply to every word: the pairs, then the most
-// frequent words.
+// With nothing typed yet only the pairs are offered: the most frequent words would be
+// right too seldom to pay for the scan step that a strip of words costs before each key.
 class Predictor {
 public:
     explicit Predictor(const Lexicon& lexicon);

@@ -64,7 +64,7 @@ TEST_F(PredictorTest, TheWordBeingTypedIsTheRunOfLettersAtTheEnd) {
         std::size_t replaced;
         Words words;
     } cases[] = {
-        {"", 0, {"le", "la", "l'", "de", "et"}},
+        {"", 0, {}},
         {"h", 1, {"homme", "histoire", "heure"}},
         {"un H", 1, {"homme", "histoire", "heure"}},
         {"le chat\r\nh", 1, {"homme", "histoire", "heure"}},
@@ -75,7 +75,7 @@ TEST_F(PredictorTest, TheWordBeingTypedIsTheRunOfLettersAtTheEnd) {
         {"l'h", 1, {"homme", "histoire", "heure"}},
         {"L\x92h", 1, {"homme", "histoire", "heure"}},
         {"qu'aujourd'h", 9, {"aujourd'hui"}},
-        {"l'", 0, {"le", "la", "l'", "de", "et"}},
+        {"l'", 0, {}},
         // Unless a word goes on from the whole run.
         {"aujourd'h", 9, {"aujourd'hui"}},
         {"aujourd'", 8, {"aujourd'hui"}},
@@ -96,8 +96,8 @@ TEST_F(PredictorTest, TheWordBeingTypedIsTheRunOfLettersAtTheEnd) {
         {"xyz", 3, {}},
         {"x-h", 3, {}},
         // A digit or a sign ends the word: the next one is not begun.
-        {"h3", 0, {"le", "la", "l'", "de", "et"}},
-        {"homme.", 0, {"le", "la", "l'", "de", "et"}},
+        {"h3", 0, {}},
+        {"homme.", 0, {}},
     };
     for (const auto& c : cases) {
         const Offer offer = predictor.offer(c.text, 5);
@@ -107,7 +107,7 @@ TEST_F(PredictorTest, TheWordBeingTypedIsTheRunOfLettersAtTheEnd) {
 }
 
 TEST_F(PredictorTest, OffersAtMostTheCountAsked) {
-    EXPECT_EQ(offered("", 2), (Words{"le", "la"}));
+    EXPECT_EQ(offered("l", 2), (Words{"le", "la"}));
     EXPECT_EQ(offered("h", 1), (Words{"homme"}));
     const Offer none = predictor.offer("mai", 0);
     EXPECT_EQ(none.replaced, 3u);
@@ -153,20 +153,21 @@ TEST_F(PredictorTest, AWordSeenAfterThePreviousOneComesFirst) {
     EXPECT_EQ(offered("le z"), (Words{"z\xE8" "bre", "zoo", "zinc"}));
     EXPECT_EQ(offered("un z"), (Words{"zinc", "z\xE8" "bre", "zoo"}));
     EXPECT_EQ(offered("Un Z"), (Words{"zinc", "z\xE8" "bre", "zoo"}));
-    // Nothing typed yet: the followers, then the most frequent words.
-    EXPECT_EQ(offered("un "), (Words{"zinc", "le", "la", "l'", "de"}));
-    EXPECT_EQ(offered("un, "), (Words{"zinc", "le", "la", "l'", "de"}));
+    // Nothing typed yet: the followers only.
+    EXPECT_EQ(offered("un "), (Words{"zinc"}));
+    EXPECT_EQ(offered("un, "), (Words{"zinc"}));
+    EXPECT_EQ(offered("la "), Words{});
     // Among followers, the pair used more often first.
     write("un homme un homme ");
-    EXPECT_EQ(offered("un "), (Words{"homme", "zinc", "le", "la", "l'"}));
+    EXPECT_EQ(offered("un "), (Words{"homme", "zinc"}));
 }
 
 TEST_F(PredictorTest, PairsStayWithinASentence) {
     write("un. zinc un\r\nzig un 3 zut un ! zoom ");
     EXPECT_TRUE(predictor.model().pairsAfter("un").empty());
     write("un, zinc ");
-    EXPECT_EQ(offered("un "), (Words{"zinc", "le", "la", "l'", "de"}));
-    EXPECT_EQ(offered("un. "), (Words{"le", "la", "l'", "de", "et"}));
+    EXPECT_EQ(offered("un "), (Words{"zinc"}));
+    EXPECT_EQ(offered("un. "), Words{});
 }
 
 TEST_F(PredictorTest, ElisionsAreLearntAsWordsOfTheirOwn) {
@@ -177,8 +178,8 @@ TEST_F(PredictorTest, ElisionsAreLearntAsWordsOfTheirOwn) {
                                             {"homme", "qu'", 1, 4},
                                             {"l'", "homme", 1, 3},
                                             {"qu'", "aujourd'hui", 1, 5}}));
-    EXPECT_EQ(offered("de "), (Words{"l'", "le", "la", "de", "et"}));
-    EXPECT_EQ(offered("de l'"), (Words{"homme", "le", "la", "l'", "de"}));
+    EXPECT_EQ(offered("de "), (Words{"l'"}));
+    EXPECT_EQ(offered("de l'"), (Words{"homme"}));
 }
 
 TEST_F(PredictorTest, WordsAreKeptAsTheLexiconSpellsThem) {
