@@ -6,7 +6,11 @@
 
 namespace letrano::app {
 
-// One key of the keyboard panel: a caption in the panel's font, or one image of a
+// The keys' captions are navy; the key the scan highlights has its caption in fuchsia.
+inline const QColor kKeyTextColour(0, 0, 128);
+inline const QColor kHighlightedKeyTextColour(255, 0, 255);
+
+// One key of the keyboard panel or the word strip: a caption in its font, or one image of a
 // four-state picture strip (up, disabled, held, down). Pressing it is not a switch
 // press: it only asks to be shown down.
 class KeyButton : public QWidget {
@@ -36,7 +40,7 @@ protected:
 private:
     int m_number;
     QString m_caption;
-    QColor m_textColour{0, 0, 128};
+    QColor m_textColour = kKeyTextColour;
     QPixmap m_strip;
     int m_pictureLeft = -1;
     bool m_down = false;

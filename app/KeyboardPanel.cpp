@@ -8,8 +8,6 @@ namespace letrano::app {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kFuchsia(255, 0, 255);
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
 
@@ -59,7 +57,8 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         key->setDown(keyboard.isDown(number));
         if (number <= scan::kCharacterKeyCount) {
             key->setCaption(fromCp1252(keyboard.caption(number)));
-            key->setTextColour(keyboard.fuchsiaKey == number ? kFuchsia : kNavy);
+            key->setTextColour(keyboard.fuchsiaKey == number ? kHighlightedKeyTextColour
+                                                             : kKeyTextColour);
         }
     }
     m_mask->setVisible(keyboard.maskVisible);

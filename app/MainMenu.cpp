@@ -16,7 +16,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-constexpr std::array<MenuItem, 19> kItems = {{
+constexpr std::array<MenuItem, 22> kItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -31,6 +31,9 @@ constexpr std::array<MenuItem, 19> kItems = {{
     {"Options", "DoubleCliceffacer1", "Double-Clic = effacer", true},
     {"Options", "", "", false},
     {"Options", "AlternanceMAJmin1", "Alternance MAJ/min", true},
+    {"Options", "", "", false},
+    {"Options", "Prdictiondemots1", "Prédiction de mots", true},
+    {"Options", "Clavierparfrquence1", "Clavier par fréquence", true},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},
@@ -78,6 +81,8 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("DoubleCliceffacer1")->setChecked(options.doubleClicEffacer);
     item("DoubleCliceffacer1")->setEnabled(options.doubleClicEffacerEnabled);
     item("AlternanceMAJmin1")->setChecked(options.alternance);
+    item("Prdictiondemots1")->setChecked(options.predictWords);
+    item("Clavierparfrquence1")->setChecked(options.frequencyKeyboard);
 }
 
 } // namespace letrano::app

@@ -97,6 +97,10 @@ void MainWindow::buildSurface() {
     m_panel = new KeyboardPanel(m_surface);
     m_panel->setGeometry(160, 56, 625, 241);
     m_panel->setAttribute(Qt::WA_NoMousePropagation);
+    // In the band between the keyboard and the notepad, right of the scan boxes.
+    m_wordStrip = new WordStripView(m_surface);
+    m_wordStrip->setGeometry(80, 300, 705, 25);
+    m_wordStrip->setAttribute(Qt::WA_NoMousePropagation);
     m_keyboardFontBox = new QComboBox(m_surface);
     m_keyboardFontBox->setEditable(true);
     // Each keystroke is a change of its own: nothing completes what the user types.
@@ -141,8 +145,11 @@ void MainWindow::connectEvents(QApplication& application) {
     connect(m_restZone, &ClickArea::clicked, this, handler(&MainForm::FormClick));
     connect(m_restZone, &ClickArea::pointerMoved, this, handler(&MainForm::Panel2MouseMove));
     connect(m_toolBar, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
-    connect(m_panel, &KeyboardPanel::keyClicked, this,
-            [this](int key) { run([this, key] { m_form.KeyButtonPress(key); }); });
+    connect(m_wordStrip, &ClickArea::clicked, this, handler(&MainForm::FormClick));
+    connect(m_wordStrip, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
+    auto keyPress = [this](int key) { run([this, key] { m_form.KeyButtonPress(key); }); };
+    connect(m_panel, &KeyboardPanel::keyClicked, this, keyPress);
+    connect(m_wordStrip, &WordStripView::keyClicked, this, keyPress);
     connect(m_lowerBox, &ScanBox::entryPicked, this, [this](int step) {
         const int index = m_form.keyboard().position + step;
         run([this, index] { m_form.ComboBox1Change(index); });
@@ -304,6 +311,7 @@ void MainWindow::followFocus(QWidget* now) {
 void MainWindow::refresh() {
     const scan::KeyboardState& keyboard = m_form.keyboard();
     m_panel->draw(keyboard);
+    m_wordStrip->draw(keyboard, m_form.options());
     // Only what changed is set again: a scan step should repaint little.
     const QString lower = fromCp1252(keyboard.lowerEntry());
     if (m_lowerBox->text() != lower)

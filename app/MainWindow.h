@@ -14,6 +14,7 @@
 #include "app/ScanBox.h"
 #include "app/TimerDriver.h"
 #include "app/ToolBar.h"
+#include "app/WordStripView.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
@@ -43,6 +44,7 @@ public:
     form::MainForm& form() { return m_form; }
     ClickArea* surface() const { return m_surface; }
     KeyboardPanel* keyboardPanel() const { return m_panel; }
+    WordStripView* wordStrip() const { return m_wordStrip; }
     RestZone* restZone() const { return m_restZone; }
     ToolBar* toolBar() const { return m_toolBar; }
     QComboBox* keyboardFontBox() const { return m_keyboardFontBox; }
@@ -97,6 +99,7 @@ private:
     ToolBar* m_toolBar = nullptr;
     RestZone* m_restZone = nullptr;
     KeyboardPanel* m_panel = nullptr;
+    WordStripView* m_wordStrip = nullptr;
     QComboBox* m_keyboardFontBox = nullptr;
     QSlider* m_speedBar = nullptr;
     ScanBox* m_lowerBox = nullptr;

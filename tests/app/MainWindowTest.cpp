@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "tests/app/OffscreenApplication.h"
+#include "tests/app/WindowClicks.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -35,22 +36,6 @@ protected:
         return {key.left + key.width / 2, key.top + key.height / 2};
     }
     QString shownText() const { return window.notepad()->toPlainText(); }
-    // As the window system does: the press goes to the frontmost child at the point.
-    static QWidget* target(QWidget* parent, QPoint& point) {
-        QWidget* child = parent->childAt(point);
-        if (!child)
-            return parent;
-        point = child->mapFrom(parent, point);
-        return child;
-    }
-    static void clickAt(QWidget* parent, QPoint point) {
-        QWidget* widget = target(parent, point);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, point);
-    }
-    static void doubleClickAt(QWidget* parent, QPoint point) {
-        QWidget* widget = target(parent, point);
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
-    }
 
     MainWindow window;
 };

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"
 
 #include <QAbstractSlider>
@@ -17,24 +18,6 @@
 
 namespace letrano::app {
 namespace {
-
-// Time that the test moves by hand.
-class FakeTime final : public TimeSource {
-public:
-    std::int64_t microseconds() const override { return m_us; }
-    void setMs(std::int64_t ms) { m_us = ms * 1000; }
-
-private:
-    std::int64_t m_us = 0;
-};
-
-// Time passes to `ms` and the driver's wake-up comes as the event loop brings it: it
-// waits for the new moment, which is already there.
-void wakeAt(FakeTime& time, MainWindow& window, std::int64_t ms) {
-    time.setMs(ms);
-    window.timers().reschedule();
-    QApplication::processEvents();
-}
 
 // The real window and its timer driver, on a time that the test moves. The design
 // scan step is 2500 ms: steps come at 2500, 5000, 7500...
