@@ -19,11 +19,23 @@ std::string upper(std::string_view word) {
 } // namespace
 
 bool startsSentence(std::string_view before) {
-    const std::size_t last = before.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos)
+    constexpr std::string_view kBlanks = " \t";
+    // Quotation marks, dashes of a dialogue and brackets that open what follows.
+    constexpr std::string_view kOpening = "\xAB\"-\x96\x97(";
+    // "…" is 0x85 in Windows-1252; a line break begins a paragraph.
+    constexpr std::string_view kEnds = ".!?\x85\r\n";
+    std::size_t end = before.find_last_not_of(kBlanks);
+    if (end == std::string_view::npos)
         return true;
-    // "…" is 0x85 in Windows-1252.
-    return std::string_view(".!?\x85").find(before[last]) != std::string_view::npos;
+    const std::size_t opening = before.find_last_not_of(kOpening, end);
+    const bool opened = opening != end;
+    if (opening == std::string_view::npos)
+        return true;
+    end = before.find_last_not_of(kBlanks, opening);
+    if (end == std::string_view::npos)
+        return true;
+    // Speech quoted after a colon begins with a capital too.
+    return kEnds.find(before[end]) != std::string_view::npos || (opened && before[end] == ':');
 }
 
 std::string casedWord(std::string_view word, std::string_view typedLetters, bool sentenceStart,

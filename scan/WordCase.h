@@ -7,8 +7,10 @@
 
 namespace letrano::scan {
 
-// Whether a word that follows `before` begins a sentence: at the start of the text, or
-// after ".", "!", "?" or "…" and the spaces and line breaks behind them.
+// Whether a word that follows `before` begins a sentence: at the start of the text, of
+// a line, or after ".", "!", "?" or "…" and the spaces behind them, also behind a mark
+// that opens a quotation, a dialogue or a bracket ("« ", "- ", "("), and speech quoted
+// after a colon.
 bool startsSentence(std::string_view before);
 
 // The word as a choice types it: in capitals while "verrou" holds; with a capital

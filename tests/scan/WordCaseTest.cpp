@@ -12,10 +12,25 @@ TEST(WordCaseTest, SentencesStartAfterTheirEndMarksOnly) {
         std::string before;
         bool start;
     } cases[] = {
-        {"", true},           {"   ", true},          {"Il pleut. ", true},
-        {"Oui !\r\n", true},  {"Quoi ? ", true},      {"Eh bien\x85 ", true},
-        {"Bonjour, ", false}, {"Il pleut", false},    {"Cher ami\r\n", false},
-        {"l'", false},        {"(", false},           {"1. ", true},
+        {"", true},
+        {"   ", true},
+        {"Il pleut. ", true},
+        {"Oui !\r\n", true},
+        {"Quoi ? ", true},
+        {"Eh bien\x85 ", true},
+        {"1. ", true},
+        {"Cher ami,\r\n", true},
+        {"Il pleut.\r\n\xAB ", true},
+        {"main.\r\n- ", true},
+        {"Il a dit : \xAB ", true},
+        {"Fin. (", true},
+        {"(", true},
+        {"Bonjour, ", false},
+        {"Il pleut", false},
+        {"l'", false},
+        {"Il a dit - ", false},
+        {"Il a dit : ", false},
+        {"le mot \xAB ", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(startsSentence(c.before), c.start) << '"' << c.before << '"';
