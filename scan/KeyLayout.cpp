@@ -15,17 +15,19 @@ using Texts = KeyLayout::KeyTexts;
 // share of French text (a key counts for both its texts). The space is a key of its
 // own here, close behind "e"; the signs of the first keyboard that French prose
 // hardly uses give their place to "œ", "«", "»", "€" and the capitals "É", "À", "Ç".
+// The ten digits are the capitals of ten signs' keys, so that a number is typed in one
+// case, and both brackets and both quotation marks are small letters.
 constexpr std::array<Texts, kCharacterKeyCount> kFrequencyOrder = {{
-    {"e", "E"},       {" ", " "},       {"a", "A"},       {"s", "S"},       {"i", "I"},
-    {"t", "T"},       {"n", "N"},       {"r", "R"},       {"u", "U"},       {"l", "L"},
-    {"o", "O"},       {"d", "D"},       {"c", "C"},       {"p", "P"},       {"m", "M"},
-    {"\xE9", "\xC9"}, {",", "?"},       {"'", "\""},      {".", "!"},       {"v", "V"},
-    {"q", "Q"},       {"f", "F"},       {"b", "B"},       {"g", "G"},       {"h", "H"},
-    {"j", "J"},       {"\xE0", "\xC0"}, {"x", "X"},       {"\xE8", "\xC8"}, {"y", "Y"},
-    {"-", "_"},       {"\xEA", "\xCA"}, {"^", "\xA8"},    {"\xE7", "\xC7"}, {"z", "Z"},
-    {":", ";"},       {"(", ")"},       {"\xAB", "\xBB"}, {"\xF9", "\xD9"}, {"\x9C", "\x8C"},
-    {"k", "K"},       {"w", "W"},       {"\x80", "%"},    {"1", "2"},       {"3", "4"},
-    {"5", "6"},       {"7", "8"},       {"9", "0"},
+    {"e", "E"}, {" ", " "}, {"a", "A"}, {"s", "S"}, {"i", "I"},
+    {"t", "T"}, {"n", "N"}, {"r", "R"}, {"u", "U"}, {"l", "L"},
+    {"o", "O"}, {"d", "D"}, {"c", "C"}, {"p", "P"}, {"m", "M"},
+    {"\xE9", "\xC9"}, {",", "1"}, {"'", "2"}, {".", "3"}, {"v", "V"},
+    {"q", "Q"}, {"f", "F"}, {"b", "B"}, {"g", "G"}, {"h", "H"},
+    {"j", "J"}, {"\xE0", "\xC0"}, {"x", "X"}, {"\xE8", "\xC8"}, {"y", "Y"},
+    {"-", "4"}, {"\xEA", "\xCA"}, {"^", "\xA8"}, {"\xE7", "\xC7"}, {"z", "Z"},
+    {":", "5"}, {"(", "6"}, {"\xAB", "8"}, {"\xF9", "\xD9"}, {"\x9C", "\x8C"},
+    {"k", "K"}, {"w", "W"}, {"\x80", "0"}, {")", "7"}, {"\xBB", "9"},
+    {"?", "!"}, {"\"", ";"}, {"%", "_"},
 }};
 
 // The vowels that a pending dead key composes, whatever key carries them.
