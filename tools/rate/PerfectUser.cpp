@@ -1,10 +1,12 @@
 #include "tools/rate/PerfectUser.h"
 
 #include "notepad/Cp1252.h"
+#include "predict/Letters.h"
 #include "scan/WordCase.h"
 #include "scan/WordStrip.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace letrano::rate {
@@ -42,26 +44,25 @@ void PerfectUser::move() {
         return;
     }
     const std::size_t at = written.size();
-    if (putInDirectly(at)) {
-        putIn(at);
-        return;
-    }
+    // What no key types may still come with a word of the strip.
+    const bool untypable = putInDirectly(at);
     const scan::CaseMode mode = m_driver.keyboard().caseMode;
     const std::vector<WordMove> words =
         m_wordsOffered ? wordMoves(m_driver.keyboard().strip, written, text)
                        : std::vector<WordMove>{};
-    const std::optional<SmallStart> small =
-        mode == scan::CaseMode::Lower ? smallStart(written) : std::nullopt;
+    const std::optional<LeadIn> lead =
+        mode == scan::CaseMode::Lower ? leadIn(written) : std::nullopt;
     std::size_t farthest = at;
     for (const WordMove& word : words)
         farthest = std::max(farthest, word.covered);
-    if (small)
-        farthest = std::max(farthest, small->word.covered);
+    if (lead)
+        farthest = std::max(farthest, lead->word.covered);
     const std::size_t end = horizon(farthest);
 
     const KeyPlan keys = m_paths.cheapest(m_text, at, end, mode);
     const WordMove* best = nullptr;
-    int bestSteps = keys.steps;
+    // Keys that cannot type the next character are no way at all.
+    int bestSteps = untypable ? std::numeric_limits<int>::max() : keys.steps;
     for (const WordMove& word : words) {
         // On equal steps a word wins: it takes fewer presses.
         if (const int steps = stepsWith(word, end, mode); steps <= bestSteps) {
@@ -69,50 +70,72 @@ void PerfectUser::move() {
             bestSteps = steps;
         }
     }
-    if (small && small->keySteps + stepsWith(small->word, end, mode) < bestSteps) {
-        for (const int position : small->keys)
+    if (lead && lead->keySteps + stepsWith(lead->word, end, mode) < bestSteps) {
+        for (const int position : lead->keys)
             pressKey(position);
-        if (m_driver.keyboard().strip.words != m_driver.stripAfter(small->typed).words)
-            throw std::logic_error("the strip after a small first letter is not the one foreseen");
-        choose(small->word, end, mode);
+        if (m_driver.keyboard().strip.words != m_driver.stripAfter(lead->typed).words)
+            throw std::logic_error("the strip after the letters leading to a word is not the one foreseen");
+        choose(lead->word, end, mode);
         return;
     }
     if (best) {
         choose(*best, end, mode);
         return;
     }
+    if (untypable) {
+        putIn(at);
+        return;
+    }
     for (const int position : keys.firstPositions)
         pressKey(position);
 }
 
-std::optional<PerfectUser::SmallStart> PerfectUser::smallStart(std::string_view written) const {
-    const std::size_t at = written.size();
-    if (!m_wordsOffered || at >= m_text.bytes.size() || m_text.substitute[at] ||
-        !scan::startsSentence(written))
-        return std::nullopt;
-    const char capital = m_text.bytes[at];
-    const char small = notepad::cp1252Lower(capital);
-    if (small == capital)
-        return std::nullopt;
-    const KeyWay* plain = nullptr;
-    for (const KeyWay& way : m_paths.waysFor(std::string_view(&small, 1))) {
-        if (way.from == scan::CaseMode::Lower && way.to == scan::CaseMode::Lower &&
-            (!plain || way.steps < plain->steps))
-            plain = &way;
+std::optional<PerfectUser::LeadIn> PerfectUser::plainKeys(std::string_view letters) const {
+    LeadIn lead;
+    for (const char letter : letters) {
+        const KeyWay* plain = nullptr;
+        for (const KeyWay& way : m_paths.waysFor(std::string_view(&letter, 1))) {
+            if (way.from == scan::CaseMode::Lower && way.to == scan::CaseMode::Lower &&
+                (!plain || way.steps < plain->steps))
+                plain = &way;
+        }
+        if (!plain)
+            return std::nullopt;
+        lead.keys.insert(lead.keys.end(), plain->positions.begin(), plain->positions.end());
+        lead.keySteps += plain->steps;
     }
-    if (!plain)
+    return lead;
+}
+
+std::optional<PerfectUser::LeadIn> PerfectUser::leadIn(std::string_view written) const {
+    const std::size_t at = written.size();
+    if (!m_wordsOffered || at >= m_text.bytes.size() || m_text.substitute[at])
         return std::nullopt;
-    SmallStart start;
-    start.typed = std::string(written) + small;
-    start.keys = plain->positions;
-    start.keySteps = plain->steps;
-    const std::vector<WordMove> words =
-        wordMoves(m_driver.stripAfter(start.typed), start.typed, m_text.bytes);
-    if (words.empty())
-        return std::nullopt;
-    // The strip shows them in order: the first costs the fewest steps.
-    start.word = words.front();
-    return start;
+    const char letter = m_text.bytes[at];
+    const std::string small(1, notepad::cp1252Lower(letter));
+    const std::string plain = predict::foldedKey(small);
+    std::vector<std::string> tries;
+    for (const std::string& typed : {small, plain, plain.substr(0, 1)}) {
+        if (typed != std::string(1, letter) &&
+            std::find(tries.begin(), tries.end(), typed) == tries.end())
+            tries.push_back(typed);
+    }
+    std::optional<LeadIn> best;
+    for (const std::string& typed : tries) {
+        std::optional<LeadIn> lead = plainKeys(typed);
+        if (!lead)
+            continue;
+        lead->typed = std::string(written) + typed;
+        const std::vector<WordMove> words =
+            wordMoves(m_driver.stripAfter(lead->typed), lead->typed, m_text.bytes);
+        if (words.empty())
+            continue;
+        // The strip shows them in order: the first costs the fewest steps.
+        lead->word = words.front();
+        if (!best || lead->keySteps + lead->word.index < best->keySteps + best->word.index)
+            best = std::move(lead);
+    }
+    return best;
 }
 
 bool PerfectUser::putInDirectly(std::size_t offset) const {

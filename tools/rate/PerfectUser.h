@@ -32,16 +32,19 @@ public:
 
 private:
     void move();
-    // At a sentence start a small letter serves as well as its capital when the strip
-    // then offers the word, which takes the capital itself: the best such move, if
-    // one is there.
-    struct SmallStart {
+    // Letters that are not the text's but lead the strip to offer the word that is: a
+    // small letter for a capital the strip then gives (at a sentence start, or a name),
+    // a plain letter for an accented one or "oe" for "œ" that no key types. The
+    // cheapest such move, if there is one.
+    struct LeadIn {
         std::vector<int> keys;
         std::string typed;
         WordMove word;
         int keySteps = 0;
     };
-    std::optional<SmallStart> smallStart(std::string_view written) const;
+    std::optional<LeadIn> leadIn(std::string_view written) const;
+    // The keys of `letters` in small letters, or nothing when a key is missing.
+    std::optional<LeadIn> plainKeys(std::string_view letters) const;
     bool putInDirectly(std::size_t offset) const;
     void putIn(std::size_t offset);
     // The scan steps of choosing the word, repairing after it and typing on to `end`.
