@@ -7,6 +7,7 @@
 #include "scan/WordCase.h"
 
 #include <algorithm>
+#include <array>
 
 namespace letrano::scan {
 
@@ -26,6 +27,14 @@ bool endsWithApostrophe(std::string_view word) {
 
 bool isPunctuationAfterWord(std::string_view text) {
     return text == "." || text == "," || text == ")";
+}
+
+// Offered after a chosen word, in place of its space: on the keyboard they cost far more.
+constexpr std::array<std::string_view, 2> kPunctuationOffers = {".", ","};
+
+bool isPunctuationOffer(std::string_view word) {
+    return std::find(kPunctuationOffers.begin(), kPunctuationOffers.end(), word) !=
+           kPunctuationOffers.end();
 }
 
 } // namespace
@@ -138,7 +147,18 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
         if (strip.words.size() == count)
             break;
     }
+    if (typed.empty() && spaceOfChoiceEnds(before)) {
+        for (const std::string_view mark : kPunctuationOffers) {
+            if (strip.words.size() < count)
+                strip.words.emplace_back(mark);
+        }
+    }
     return strip;
+}
+
+bool WordPrediction::spaceOfChoiceEnds(std::string_view before) const {
+    return m_choice && m_choice->spaceAdded && m_choice->changes == m_changes &&
+           before.size() == m_choice->at + m_choice->inserted.size();
 }
 
 void WordPrediction::choose(int position) {
@@ -146,6 +166,10 @@ void WordPrediction::choose(int position) {
     if (!strip.holds(position))
         return;
     const std::string& word = strip.words[static_cast<std::size_t>(position - kFirstWord)];
+    if (isPunctuationOffer(word) && spaceOfChoiceEnds(context())) {
+        choosePunctuation(word);
+        return;
+    }
     const std::size_t at = insertionPoint();
     const std::size_t replaced = std::min(strip.replaced, at);
     Choice choice;
@@ -160,6 +184,19 @@ void WordPrediction::choose(int position) {
         predictor().learn(context());
     // A second word chosen from the same strip follows this one.
     strip.replaced = 0;
+    m_choice = std::move(choice);
+}
+
+void WordPrediction::choosePunctuation(std::string_view mark) {
+    // The mark takes the word's space and brings its own.
+    const std::size_t space = insertionPoint() - 1;
+    Choice choice;
+    choice.at = space;
+    choice.removed = " ";
+    choice.inserted = std::string(mark) + " ";
+    m_editor.TypeWord(1, choice.inserted);
+    choice.changes = m_changes;
+    m_keyboard.strip.replaced = 0;
     m_choice = std::move(choice);
 }
 

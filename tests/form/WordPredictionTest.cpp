@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -113,6 +114,36 @@ TEST_F(WordPredictionTest, TheStripWaitsWhileTheScanIsInsideIt) {
     run.steps(static_cast<int>(offered.size()));
     EXPECT_EQ(run.form.keyboard().position, scan::kFirstRowSelector);
     EXPECT_NE(run.words(), offered);
+}
+
+// After a chosen word the strip offers the marks that would otherwise take "verrou" or a
+// long walk; a mark takes the word's space and brings its own, and the next word starts a
+// sentence after a full stop.
+TEST_F(WordPredictionTest, MarksAreOfferedRightAfterAChosenWordOnly) {
+    ProgramRun run(settingsPath(), true);
+    run.type("Il pleut vraim");
+    const auto choose = [&](const std::string& word) {
+        const auto& words = run.words();
+        const auto found = std::find(words.begin(), words.end(), word);
+        ASSERT_NE(found, words.end()) << word;
+        run.steps(1); // "mots" after the rest blank or the last choice
+        ASSERT_EQ(run.form.keyboard().position, scan::kWordsSelector);
+        run.press();
+        run.steps(static_cast<int>(found - words.begin()) + 1);
+        run.press();
+    };
+    run.steps(1);
+    choose("vraiment");
+    EXPECT_EQ(run.words(), (std::vector<std::string>{".", ","}));
+    choose(".");
+    EXPECT_EQ(run.form.notepad().text(), "Il pleut vraiment. ");
+    EXPECT_TRUE(run.words().empty());
+    run.type("ne");
+    ASSERT_FALSE(run.words().empty());
+    EXPECT_EQ(run.words().front().substr(0, 2), "Ne");
+    // A space typed by the user is no chosen word's: no marks after it.
+    run.type(" ");
+    EXPECT_TRUE(run.words().empty());
 }
 
 } // namespace

@@ -166,11 +166,36 @@ void PerfectUser::choose(const WordMove& word, std::size_t end, scan::CaseMode m
     m_driver.press();
     if (word.eraseSpace)
         pressKey(m_paths.erasePosition());
-    // The punctuation goes in at once, while it still takes the space's place.
+    // The punctuation goes in at once, while it still takes the space's place: from the
+    // strip when it offers the mark for less.
     if (word.spaceTaken) {
-        for (const int position : m_paths.cheapest(m_text, word.covered, end, mode).firstPositions)
-            pressKey(position);
+        const KeyPlan keys = m_paths.cheapest(m_text, word.covered, end, mode);
+        if (!takeMarkFromStrip(word.covered, keys.steps - m_paths.cheapest(m_text, word.covered + 1, end, mode).steps)) {
+            for (const int position : keys.firstPositions)
+                pressKey(position);
+        }
     }
+}
+
+bool PerfectUser::takeMarkFromStrip(std::size_t at, int keySteps) {
+    const std::vector<std::string>& offered = m_driver.keyboard().strip.words;
+    const auto found = std::find(offered.begin(), offered.end(), std::string(1, m_text.bytes[at]));
+    if (found == offered.end())
+        return false;
+    const int index = static_cast<int>(found - offered.begin());
+    // The mark brings a space: one the text has not must go again.
+    const bool spaceFollows = at + 1 < m_text.bytes.size() && m_text.bytes[at + 1] == ' ';
+    const int steps = 1 + scan::kFirstWord - scan::kWordsSelector + index +
+                      (spaceFollows ? 0 : m_paths.stepsTo(m_paths.erasePosition()));
+    if (steps >= keySteps)
+        return false;
+    stepTo(scan::kWordsSelector);
+    m_driver.press();
+    stepTo(scan::kFirstWord + index);
+    m_driver.press();
+    if (!spaceFollows)
+        pressKey(m_paths.erasePosition());
+    return true;
 }
 
 void PerfectUser::pressKey(int position) {

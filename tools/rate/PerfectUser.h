@@ -50,6 +50,8 @@ private:
     // The scan steps of choosing the word, repairing after it and typing on to `end`.
     int stepsWith(const WordMove& word, std::size_t end, scan::CaseMode mode) const;
     void choose(const WordMove& word, std::size_t end, scan::CaseMode mode);
+    // Takes the mark at `at` from the strip when that costs fewer steps than the keys.
+    bool takeMarkFromStrip(std::size_t at, int keySteps);
     void pressKey(int position);
     void stepTo(int position);
     // Where the comparison of two moves stops: some characters ahead of `from`.
