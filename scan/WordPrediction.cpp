@@ -52,7 +52,10 @@ void WordPrediction::Prdictiondemots1Click() {
         m_keyboard.position = kRestBlank;
     m_offeredAt = ~0u;
     m_keyboard.strip = {};
-    const std::string_view before = context();
+    rememberEnd(context());
+}
+
+void WordPrediction::rememberEnd(std::string_view before) {
     m_previousSize = before.size();
     m_previousTail = before.substr(before.size() - std::min(before.size(), kTailLength));
 }
@@ -98,8 +101,7 @@ void WordPrediction::afterEvent() {
     const std::string_view before = context();
     if (m_changes != m_offeredAt) {
         learnFinishedWord(before);
-        m_previousSize = before.size();
-        m_previousTail = before.substr(before.size() - std::min(before.size(), kTailLength));
+        rememberEnd(before);
     }
     if (inside())
         return;

@@ -57,6 +57,8 @@ private:
     std::size_t insertionPoint() const;
     std::string_view context() const;
     void learnFinishedWord(std::string_view before);
+    // Keeps the end of the text, to tell later whether a change only added to it.
+    void rememberEnd(std::string_view before);
     // Whether `before` ends with the space that the last chosen word brought.
     bool spaceOfChoiceEnds(std::string_view before) const;
     void choosePunctuation(std::string_view mark);

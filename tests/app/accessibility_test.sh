@@ -9,6 +9,7 @@ set -eu
 built=$1
 replay=$2
 checker=$(dirname "$0")/strip_buttons_on_bus.py
+waiter=$(dirname "$0")/wait_for_window.sh
 
 for tool in dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "accessibility test: no bus, $tool is missing"; exit 77; }
@@ -28,6 +29,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 checker=$2
 words=$3
+waiter=$4
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1; then
     echo "accessibility test: the accessibility bus did not start"
@@ -41,16 +43,10 @@ printf "[Form]\r\nPredictionMots=1\r\n" >"$folder/letrano.INI"
 "$folder/letrano" &
 pid=$!
 trap "kill $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
-id=""
-for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^Letrano - Sans titre\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || { echo "accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
+id=$(sh "$waiter") || { echo "accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # Words come once a word is begun: "j" typed in the notepad.
 xdotool mousemove --window "$id" 300 450 click 1
 xdotool type "j"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
 /usr/bin/python3 "$checker" "$words"
-' accessibility-test "$built" "$checker" "$words"
+' accessibility-test "$built" "$checker" "$words" "$waiter"

@@ -5,21 +5,17 @@
 set -eu
 program=$1
 closer=$2
+waiter=$(dirname "$0")/wait_for_window.sh
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
 program=$1
 closer=$2
+waiter=$3
 "$program" &
 pid=$!
 fail() { echo "real window: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
 
-id=""
-for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^Letrano - Sans titre\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || fail "no window titled \"Letrano - Sans titre\""
+id=$(sh "$waiter") || fail "no window titled \"Letrano - Sans titre\""
 size=$(xdotool getwindowgeometry "$id" | sed -n "s/.*Geometry: //p")
 [ "$size" = "800x600" ] || fail "window size $size, not 800x600"
 
@@ -35,4 +31,4 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the window did not close on a close request"
 wait "$pid" || fail "the program ended with an error"
 echo "real window: shown 800x600 as \"Letrano - Sans titre\", scanned, closed"
-' real-window "$program" "$closer"
+' real-window "$program" "$closer" "$waiter"

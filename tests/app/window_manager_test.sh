@@ -6,11 +6,13 @@
 # Usage: window_manager_test.sh PROGRAM_FOLDER
 set -eu
 built=$1
+waiter=$(dirname "$0")/wait_for_window.sh
 
 command -v openbox >/dev/null || { echo "window manager test: openbox is missing"; exit 1; }
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
+waiter=$2
 folder=$(mktemp -d)
 trap "rm -rf \"\$folder\"" EXIT
 cp "$built/letrano" "$folder/"
@@ -26,13 +28,7 @@ fail() { echo "window manager test: $*"; kill "$pid" 2>/dev/null || true; exit 1
 start() {
     "$folder/letrano" &
     pid=$!
-    id=""
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^Letrano - Sans titre\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || fail "no window titled \"Letrano - Sans titre\""
+    id=$(sh "$waiter") || fail "no window titled \"Letrano - Sans titre\""
     # The window manager decorates it and the program fits its frame.
     sleep 1
 }
@@ -90,4 +86,4 @@ sleep 1
 ended || fail "\"Quitter\" answered \"Non\" did not end the program"
 [ ! -e "$folder/letrano.INI" ] || fail "\"Quitter\" wrote the settings file"
 echo "window manager test: frame 800x600 centred; Quitter asks once and writes nothing"
-' window-manager-test "$built"
+' window-manager-test "$built" "$waiter"

@@ -11,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace letrano::replay {
 
@@ -39,6 +40,17 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
     return args[0].text;
 }
 
+// The commands that print one line of what the window shows.
+using LineOf = std::string (*)(form::MainForm&);
+constexpr std::array<std::pair<std::string_view, LineOf>, 6> kPrintedLines = {{
+    {"dump", [](form::MainForm& form) { return dumpLine(form); }},
+    {"captions", [](form::MainForm& form) { return captionsLine(form); }},
+    {"options", [](form::MainForm& form) { return optionsLine(form); }},
+    {"fonts", [](form::MainForm& form) { return fontsLine(form); }},
+    {"words", [](form::MainForm& form) { return wordsLine(form); }},
+    {"extras", [](form::MainForm& form) { return extrasLine(form); }},
+}};
+
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 
@@ -55,7 +67,7 @@ ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
 }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 25> kCommands = {{
+    static constexpr std::array<CommandEntry, 19> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
@@ -68,9 +80,6 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"caret", &ReplayRunner::caret},
         {"focus", &ReplayRunner::focus},
         {"width", &ReplayRunner::width},
-        {"dump", &ReplayRunner::dump},
-        {"captions", &ReplayRunner::captions},
-        {"options", &ReplayRunner::options},
         {"keyfont", &ReplayRunner::keyfont},
         {"font", &ReplayRunner::font},
         {"size", &ReplayRunner::size},
@@ -78,9 +87,6 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"answer", &ReplayRunner::answer},
         {"choose", &ReplayRunner::choose},
         {"fontdialog", &ReplayRunner::fontdialog},
-        {"fonts", &ReplayRunner::fonts},
-        {"words", &ReplayRunner::words},
-        {"extras", &ReplayRunner::extras},
     }};
     return kCommands;
 }
@@ -103,6 +109,13 @@ void ReplayRunner::runLine(std::string_view line) {
         return;
     const Word& name = words->front();
     const Args args(words->data() + 1, words->size() - 1);
+    for (const auto& [printed, line] : kPrintedLines) {
+        if (!name.quoted && printed == name.text) {
+            expectCount(args, 0, printed);
+            m_out << line(m_form) << '\n';
+            return;
+        }
+    }
     for (const CommandEntry& command : commands()) {
         if (!name.quoted && command.name == name.text) {
             (this->*command.run)(args);
@@ -232,36 +245,6 @@ void ReplayRunner::width(Args args) {
     const auto columns = static_cast<std::size_t>(integer(args[0], 0, kIntMax));
     m_wrapper = notepad::FixedWidthWrapper(columns);
     m_form.notepad().setWrapper(&m_wrapper);
-}
-
-void ReplayRunner::dump(Args args) {
-    expectCount(args, 0, "dump");
-    m_out << dumpLine(m_form) << '\n';
-}
-
-void ReplayRunner::captions(Args args) {
-    expectCount(args, 0, "captions");
-    m_out << captionsLine(m_form) << '\n';
-}
-
-void ReplayRunner::options(Args args) {
-    expectCount(args, 0, "options");
-    m_out << optionsLine(m_form) << '\n';
-}
-
-void ReplayRunner::fonts(Args args) {
-    expectCount(args, 0, "fonts");
-    m_out << fontsLine(m_form) << '\n';
-}
-
-void ReplayRunner::words(Args args) {
-    expectCount(args, 0, "words");
-    m_out << wordsLine(m_form) << '\n';
-}
-
-void ReplayRunner::extras(Args args) {
-    expectCount(args, 0, "extras");
-    m_out << extrasLine(m_form) << '\n';
 }
 
 void ReplayRunner::boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),

@@ -58,12 +58,6 @@ private:
     void caret(Args args);
     void focus(Args args);
     void width(Args args);
-    void dump(Args args);
-    void captions(Args args);
-    void options(Args args);
-    void fonts(Args args);
-    void words(Args args);
-    void extras(Args args);
     void boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),
                  std::string_view usage);
     void keyfont(Args args);
