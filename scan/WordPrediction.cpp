@@ -124,7 +124,12 @@ void WordPrediction::learnFinishedWord(std::string_view before) {
 
 void WordPrediction::offerWords() {
     const std::string_view before = context();
+    // Only letters typed pass over words: a caret moved through the text passed none.
+    if (m_changes == m_offeredAt && before.size() != m_offeredContext)
+        m_passed.clear();
     m_keyboard.strip = stripFor(before);
+    const std::size_t typedStart = before.size() - std::min(m_keyboard.strip.replaced, before.size());
+    m_passed.shown(before, typedStart, before.substr(typedStart), m_keyboard.strip.words);
     m_offeredAt = m_changes;
     m_offeredContext = before.size();
     m_offeredCase = m_keyboard.caseMode;
@@ -133,21 +138,32 @@ void WordPrediction::offerWords() {
 
 WordStrip WordPrediction::stripFor(std::string_view before) {
     const auto count = static_cast<std::size_t>(std::clamp(m_options.wordCount, 1, kMaxWords));
-    // A few more than shown: two words may look alike once their case is set.
-    const predict::Offer offer = predictor().offer(before, count + 4);
+    // A few more than shown: two words may look alike once their case is set, and
+    // words passed over make room for others.
+    const predict::Offer offer = predictor().offer(before, count + 4 + m_passed.count());
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));
     WordStrip strip;
     strip.replaced = typed.size();
+    // Words passed over come after the others, where there is still room.
+    std::vector<std::string> passed;
     for (const std::string& word : offer.words) {
         std::string cased = casedWord(word, typed, start, m_keyboard.caseMode);
         if (cased == typed ||
-            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
+            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end() ||
+            std::find(passed.begin(), passed.end(), cased) != passed.end())
             continue;
-        strip.words.push_back(std::move(cased));
+        if (m_passed.passed(before, typedStart, typed, cased))
+            passed.push_back(std::move(cased));
+        else
+            strip.words.push_back(std::move(cased));
         if (strip.words.size() == count)
             break;
+    }
+    for (std::string& word : passed) {
+        if (strip.words.size() < count)
+            strip.words.push_back(std::move(word));
     }
     if (typed.empty() && spaceOfChoiceEnds(before)) {
         for (const std::string_view mark : kPunctuationOffers) {

@@ -3,6 +3,7 @@
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
 #include "scan/KeyboardState.h"
+#include "scan/PassedWords.h"
 #include "scan/ScanOptions.h"
 
 #include <cstddef>
@@ -78,6 +79,7 @@ private:
     std::size_t m_offeredContext = 0;
     CaseMode m_offeredCase = CaseMode::Lower;
     bool m_offeredInsert = false;
+    PassedWords m_passed;
     // The end of the text before the last change, to see a word being finished.
     std::string m_previousTail;
     std::size_t m_previousSize = 0;

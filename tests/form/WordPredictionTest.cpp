@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -144,6 +145,49 @@ TEST_F(WordPredictionTest, MarksAreOfferedRightAfterAChosenWordOnly) {
     // A space typed by the user is no chosen word's: no marks after it.
     run.type(" ");
     EXPECT_TRUE(run.words().empty());
+}
+
+// A word the user saw and typed on past was likely not the one wanted: the next letters
+// show others before it, until the letters that showed it are back or another word begins.
+// With nothing else to offer it stays on the strip.
+TEST_F(WordPredictionTest, WordsPassedOverMakeRoomForOthers) {
+    ProgramRun run(settingsPath(), true);
+    const auto lowered = [](std::string word) {
+        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+        return word;
+    };
+    run.type("Il est b");
+    const std::vector<std::string> first = run.words();
+    ASSERT_EQ(first.size(), 6u);
+    run.type("o");
+    const std::vector<std::string> second = run.words();
+    ASSERT_EQ(second.size(), 6u);
+    int stillMatching = 0;
+    for (const std::string& word : first) {
+        if (word.starts_with("bo")) {
+            ++stillMatching;
+            EXPECT_EQ(std::find(second.begin(), second.end(), word), second.end()) << word;
+        }
+    }
+    EXPECT_GT(stillMatching, 0);
+
+    // The "o" erased: the words for "b" come back.
+    run.dispatcher.dispatch([&] {
+        run.form.notepad().userEdit(run.form.notepad().text().size() - 1, 1, "");
+    });
+    EXPECT_EQ(run.words(), first);
+
+    // The same letters begun as another word, at a sentence start: nothing passed over.
+    run.type("on. B");
+    std::vector<std::string> again = run.words();
+    std::transform(again.begin(), again.end(), again.begin(), lowered);
+    EXPECT_EQ(again, first);
+
+    run.type("on zorglu");
+    run.type("b zorg");
+    EXPECT_EQ(run.words(), (std::vector<std::string>{"zorglub"}));
+    run.type("l");
+    EXPECT_EQ(run.words(), (std::vector<std::string>{"zorglub"}));
 }
 
 } // namespace

@@ -114,9 +114,11 @@ std::optional<PerfectUser::LeadIn> PerfectUser::leadIn(std::string_view written)
     const char letter = m_text.bytes[at];
     const std::string small(1, notepad::cp1252Lower(letter));
     const std::string plain = predict::foldedKey(small);
+    // One letter only: the strip is foreseen after it, whereas each further letter would
+    // pass over the words shown before it.
     std::vector<std::string> tries;
     for (const std::string& typed : {small, plain, plain.substr(0, 1)}) {
-        if (typed != std::string(1, letter) &&
+        if (typed.size() == 1 && typed != std::string(1, letter) &&
             std::find(tries.begin(), tries.end(), typed) == tries.end())
             tries.push_back(typed);
     }
