@@ -27,6 +27,11 @@ bool Timer::isDue(std::int64_t at) const {
     return m_enabled && m_interval > 0 && m_dueAt <= at;
 }
 
+void Timer::postpone(int ms) {
+    if (m_enabled)
+        m_dueAt += ms;
+}
+
 void Timer::fired() { m_dueAt += m_interval; }
 
 void Timer::firedAt(std::int64_t now) {

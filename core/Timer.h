@@ -22,6 +22,8 @@ public:
     // positive interval.
     std::int64_t dueAt() const { return m_dueAt; }
     bool isDue(std::int64_t at) const;
+    // The next firing comes `ms` later, and the ones after it count from there.
+    void postpone(int ms);
     // Called as the timer fires: its next firing counts from this one.
     void fired();
     // Called as the timer fires at `now`, however late: it fires once for all the

@@ -67,6 +67,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_words(m_keyboard, m_options, m_notepad, m_editor),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
+      m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures),
       m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
       m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
       m_about(desktop.about) {
@@ -86,6 +87,10 @@ void MainForm::FormCreate(const settings::Settings& stored,
     m_options.alternance = stored.coche4;
     m_options.predictWords = stored.predictionMots;
     m_options.wordCount = std::clamp(stored.nombreMots, 1, scan::kMaxWords);
+    m_options.contacteur = scan::SwitchSettings{stored.contacteurClavier, stored.tempsAcceptation,
+                                                stored.antiRebond, stored.attentePremier,
+                                                stored.pasAPas, stored.pauseTours}
+                               .clamped();
     if (stored.clavierFrequence)
         Clavierparfrquence1Click();
     m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
@@ -111,6 +116,13 @@ settings::Settings MainForm::currentSettings() const {
     values.predictionMots = m_options.predictWords;
     values.nombreMots = m_options.wordCount;
     values.clavierFrequence = m_options.frequencyKeyboard;
+    const scan::SwitchSettings& contacteur = m_options.contacteur;
+    values.contacteurClavier = contacteur.keyboardSwitch;
+    values.tempsAcceptation = contacteur.acceptanceMs;
+    values.antiRebond = contacteur.debounceMs;
+    values.attentePremier = contacteur.firstItemWaitMs;
+    values.pasAPas = contacteur.stepScanning;
+    values.pauseTours = contacteur.pauseAfterRounds;
     return values;
 }
 
@@ -133,6 +145,11 @@ void MainForm::FormShow() {
 void MainForm::FormClick() { m_switchPress.FormClick(); }
 
 void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
+
+void MainForm::setSwitchSettings(const scan::SwitchSettings& settings) {
+    m_options.contacteur = settings.clamped();
+    m_scanCycle.switchSettingsChanged();
+}
 
 void MainForm::ComboBox1Change(int index) {
     // Both boxes hold the position: the upper-case one follows the user's pick.

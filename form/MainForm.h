@@ -17,6 +17,7 @@
 #include "scan/ScanOptions.h"
 #include "scan/ScanTimers.h"
 #include "scan/SpeedControl.h"
+#include "scan/SwitchInput.h"
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
 #include "scan/WordPrediction.h"
@@ -59,7 +60,11 @@ public:
     void Timer1Timer() { m_scanCycle.Timer1Timer(); }
     void Timer2Timer() { m_alternation.Timer2Timer(); }
     void Timer3Timer() { m_alternation.Timer3Timer(); }
-    void Timer4Timer() { m_browsing.Timer4Timer(); }
+    // In step scanning the step switch moves the browsing caret instead.
+    void Timer4Timer() {
+        if (!m_options.contacteur.stepScanning)
+            m_browsing.Timer4Timer();
+    }
     void TrackBar1Change() { m_speed.TrackBar1Change(); }
     void SpeedButton59Click() { m_browsing.SpeedButton59Click(); }
     void CacheClavier1Click() { m_gestures.CacheClavier1Click(); }
@@ -87,6 +92,23 @@ public:
     // "Quitter": whether the program ends. It asks as closing does, so that a
     // modified text is never dropped without a word.
     bool Quitter1Click() { return m_documents.FormCloseQuery(); }
+
+    // The switches, through the settings of "Réglages du contacteur". The left button
+    // down and up on the window's bare surface (a click is both); the second press of
+    // a quick pair, whose release is the left button's up; the right button; Space and
+    // Enter, which the switch takes (true) or leaves to the focused control (false).
+    void selectSwitchDown() { m_switches.selectDown(); }
+    void selectSwitchUp() { m_switches.selectUp(); }
+    void doubleClickDown() { m_switches.doubleClickDown(); }
+    void stepSwitchDown() { m_switches.stepDown(); }
+    void stepSwitchUp() { m_switches.stepUp(); }
+    bool switchKeyDown(scan::SwitchKey key) { return m_switches.keyDown(key); }
+    bool switchKeyUp(scan::SwitchKey key) { return m_switches.keyUp(key); }
+    // The dialog's choices, brought into their ranges.
+    void setSwitchSettings(const scan::SwitchSettings& settings);
+    const scan::SwitchSettings& switchSettings() const { return m_options.contacteur; }
+    // Whether the scan rests after rounds that no press ended.
+    bool scanResting() const { return m_scanCycle.resting(); }
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key), or on the word strip's SpeedButton60 to
@@ -136,6 +158,7 @@ private:
     scan::WordPrediction m_words;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
+    scan::SwitchInput m_switches;
     notepad::Documents m_documents;
     notepad::Fonts m_fonts;
     std::unique_ptr<NoDesktop> m_noDesktop;

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace letrano::scan {
@@ -11,7 +12,14 @@ ScanCycle::ScanCycle(KeyboardState& keyboard, const ScanOptions& options, ScanTi
     : m_keyboard(keyboard), m_options(options), m_timers(timers), m_masks(masks) {}
 
 void ScanCycle::Timer1Timer() {
+    if (!m_options.contacteur.stepScanning)
+        step();
+}
+
+void ScanCycle::step() {
+    const int from = m_keyboard.position;
     move();
+    keepPace(from);
 
     std::optional<std::string> failure;
     if (const RowInfo* row = rowOfSelector(m_keyboard.position); row && m_options.cacheClavier)
@@ -56,6 +64,37 @@ void ScanCycle::move() {
     if (from == kRestBlank && !strip.empty())
         m_keyboard.position = kWordsSelector;
 }
+
+void ScanCycle::keepPace(int from) {
+    const SwitchSettings& settings = m_options.contacteur;
+    const int at = m_keyboard.position;
+    const bool rowEntered = std::any_of(rows().begin(), rows().end(), [&](const RowInfo& row) {
+        return from == row.rowStart && at == row.firstKey;
+    });
+    const bool firstItem = at == kFirstRowSelector || rowEntered ||
+                           (from == kWordsSelector && at == kFirstWord);
+    if (firstItem)
+        m_timers.timer1.postpone(settings.firstItemWaitMs);
+
+    // A round ends as the scan leaves the last row selector for the rest blank.
+    if (from != kScanCount - 1 || at != kRestBlank || settings.pauseAfterRounds == 0)
+        return;
+    if (++m_rounds >= settings.pauseAfterRounds) {
+        m_resting = true;
+        m_timers.timer1.setEnabled(false);
+    }
+}
+
+bool ScanCycle::switchPressed() {
+    m_rounds = 0;
+    if (!m_resting)
+        return false;
+    m_resting = false;
+    m_timers.timer1.setEnabled(true);
+    return true;
+}
+
+void ScanCycle::switchSettingsChanged() { switchPressed(); }
 
 std::optional<std::string> ScanCycle::loadMask(const std::string& picture) {
     try {

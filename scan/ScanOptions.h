@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scan/SwitchSettings.h"
+
 namespace letrano::scan {
 
 // The ticks of the Options menu; the step that an option governs reads it each
@@ -14,6 +16,7 @@ struct ScanOptions {
     bool predictWords = false;           // "Prédiction de mots"
     int wordCount = 6;                   // words in the strip, 1 to 8
     bool frequencyKeyboard = false;      // "Clavier par fréquence"
+    SwitchSettings contacteur;           // "Réglages du contacteur"
 };
 
 } // namespace letrano::scan

@@ -25,6 +25,13 @@ struct Settings {
     bool predictionMots = false;   // "Prédiction de mots"
     int nombreMots = 6;            // words in the strip, not yet clamped to 1..8
     bool clavierFrequence = false; // "Clavier par fréquence"
+    // "Réglages du contacteur", not yet brought into their ranges.
+    bool contacteurClavier = false; // Space and Enter press the switch
+    int tempsAcceptation = 0;       // ms held before a press counts
+    int antiRebond = 0;             // ms after a counted press when presses are ignored
+    int attentePremier = 0;         // ms more on the first entries
+    bool pasAPas = false;           // step scanning
+    int pauseTours = 0;             // rounds without a press before the scan rests
 
     bool operator==(const Settings&) const = default;
 };

@@ -33,7 +33,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 11> kFields = {{
+const std::array<Field, 17> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -45,6 +45,12 @@ const std::array<Field, 11> kFields = {{
     {"PredictionMots", &Settings::predictionMots, true},
     {"NombreMots", &Settings::nombreMots, true},
     {"ClavierFrequence", &Settings::clavierFrequence, true},
+    {"ContacteurClavier", &Settings::contacteurClavier, true},
+    {"TempsAcceptation", &Settings::tempsAcceptation, true},
+    {"AntiRebond", &Settings::antiRebond, true},
+    {"AttentePremier", &Settings::attentePremier, true},
+    {"PasAPas", &Settings::pasAPas, true},
+    {"PauseTours", &Settings::pauseTours, true},
 }};
 
 bool holdsDefault(const Settings& values, const Member& member) {

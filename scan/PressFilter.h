@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scan/SwitchSettings.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace letrano::scan {
+
+// Tells which presses of one switch count: a press held shorter than the acceptance
+// time, or counted sooner than the debounce time after the last counted press, does
+// nothing. Times are the clock's milliseconds.
+class PressFilter {
+public:
+    explicit PressFilter(const SwitchSettings& settings) : m_settings(settings) {}
+
+    // The switch goes down. A press that acts as it begins (a key, a double-click)
+    // counts at once when no acceptance time is set; the answer is whether it counted.
+    bool pressed(std::int64_t now, bool actsAtPress);
+    // The switch comes up: whether the press it ends counts now.
+    bool released(std::int64_t now);
+
+private:
+    bool counts(std::int64_t now);
+
+    const SwitchSettings& m_settings;
+    std::optional<std::int64_t> m_downAt;
+    std::optional<std::int64_t> m_lastCounted;
+};
+
+} // namespace letrano::scan
