@@ -61,7 +61,7 @@ TEST(ReplayRunnerTest, StatusAndMessages) {
         {"lines before the error ran", "options\nclick nowhere\n", 2,
          "options CacheClavier1=on Rinitialiseraprschoix1=on Activerdoubleclic1=off "
          "DoubleCliceffacer1=on/disabled AlternanceMAJmin1=off mask=shown\n",
-         "line 2: usage: click [rest]\n"},
+         "line 2: usage: click [rest|right]\n"},
     };
     for (const RunCase& c : cases) {
         AlwaysLoadedMasks masks;

@@ -17,23 +17,6 @@ namespace letrano::replay {
 
 namespace {
 
-void expectCount(std::span<const Word> args, std::size_t count, std::string_view usage) {
-    if (args.size() != count)
-        throw ScriptError("usage: " + std::string(usage));
-}
-
-std::int64_t integer(const Word& word, std::int64_t low, std::int64_t high) {
-    std::int64_t value = 0;
-    const char* first = word.text.data();
-    const char* last = first + word.text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (word.quoted || error != std::errc() || end != last || word.text.empty())
-        throw ScriptError("not an integer: " + word.text);
-    if (value < low || value > high)
-        throw ScriptError("out of range: " + word.text);
-    return value;
-}
-
 const std::string& text(std::span<const Word> args, std::string_view usage) {
     if (args.size() != 1 || !args[0].quoted)
         throw ScriptError("usage: " + std::string(usage));
@@ -67,11 +50,15 @@ ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
 }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 19> kCommands = {{
+    static constexpr std::array<CommandEntry, 23> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
         {"dblclick", &ReplayRunner::dblclick},
+        {"mousedown", &ReplayRunner::mousedown},
+        {"mouseup", &ReplayRunner::mouseup},
+        {"key", &ReplayRunner::key},
+        {"switch", &ReplayRunner::switchSetting},
         {"press", &ReplayRunner::press},
         {"menu", &ReplayRunner::menu},
         {"speed", &ReplayRunner::speed},
@@ -170,23 +157,6 @@ void ReplayRunner::wait(Args args) {
     expectCount(args, 1, "wait MS");
     const std::int64_t ms = integer(args[0], 0, std::numeric_limits<std::int32_t>::max());
     m_dispatcher.runTimersUntil(m_form.clock().now() + ms);
-}
-
-void ReplayRunner::click(Args args) {
-    if (args.size() > 1 || (args.size() == 1 && (args[0].quoted || args[0].text != "rest")))
-        throw ScriptError("usage: click [rest]");
-    // The window's bare surface and the rest zone both route their click to the
-    // switch press.
-    event(&form::MainForm::FormClick);
-}
-
-void ReplayRunner::dblclick(Args args) {
-    if (args.size() > 1 || (args.size() == 1 && (args[0].quoted || args[0].text != "toolbar")))
-        throw ScriptError("usage: dblclick [toolbar]");
-    // The toolbar has no click of its own: only the gesture runs there.
-    if (args.empty())
-        event(&form::MainForm::FormClick);
-    event(&form::MainForm::FormDblClick);
 }
 
 void ReplayRunner::press(Args args) {

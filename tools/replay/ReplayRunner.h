@@ -50,6 +50,11 @@ private:
     void wait(Args args);
     void click(Args args);
     void dblclick(Args args);
+    // The switch's own commands: its halves, the keys, the right button, the settings.
+    void mousedown(Args args);
+    void mouseup(Args args);
+    void key(Args args);
+    void switchSetting(Args args);
     void press(Args args);
     void menu(Args args);
     void speed(Args args);

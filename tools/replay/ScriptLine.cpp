@@ -2,6 +2,8 @@
 
 #include "core/IntegerText.h"
 
+#include <charconv>
+
 namespace letrano::replay {
 
 namespace {
@@ -81,6 +83,23 @@ std::optional<std::vector<Word>> splitScriptLine(std::string_view line) {
     if (words.empty())
         return std::nullopt;
     return words;
+}
+
+void expectCount(std::span<const Word> args, std::size_t count, std::string_view usage) {
+    if (args.size() != count)
+        throw ScriptError("usage: " + std::string(usage));
+}
+
+std::int64_t integer(const Word& word, std::int64_t low, std::int64_t high) {
+    std::int64_t value = 0;
+    const char* first = word.text.data();
+    const char* last = first + word.text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (word.quoted || error != std::errc() || end != last || word.text.empty())
+        throw ScriptError("not an integer: " + word.text);
+    if (value < low || value > high)
+        throw ScriptError("out of range: " + word.text);
+    return value;
 }
 
 } // namespace letrano::replay

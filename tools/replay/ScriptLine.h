@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,5 +25,14 @@ struct Word {
 
 // The words of a line, or nothing for a blank line or a comment.
 std::optional<std::vector<Word>> splitScriptLine(std::string_view line);
+
+// Throws "usage: USAGE" unless there are `count` arguments.
+void expectCount(std::span<const Word> args, std::size_t count, std::string_view usage);
+// An unquoted integer from `low` to `high`.
+std::int64_t integer(const Word& word, std::int64_t low, std::int64_t high);
+// Whether the argument is the unquoted word `name`.
+inline bool isWord(const Word& word, std::string_view name) {
+    return !word.quoted && word.text == name;
+}
 
 } // namespace letrano::replay

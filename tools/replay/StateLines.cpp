@@ -1,5 +1,7 @@
 #include "tools/replay/StateLines.h"
 
+#include "tools/replay/SwitchFields.h"
+
 #include <cstdio>
 
 namespace letrano::replay {
@@ -133,6 +135,15 @@ std::string extrasLine(const form::MainForm& form) {
     line += " Prdictiondemots1=" + onOff(options.predictWords);
     line += " mots=" + std::to_string(options.wordCount);
     line += " Clavierparfrquence1=" + onOff(options.frequencyKeyboard);
+    for (const SwitchField& field : kSwitchFields) {
+        line += ' ';
+        line += field.name;
+        line += '=';
+        if (const auto* flag = std::get_if<bool scan::SwitchSettings::*>(&field.member))
+            line += onOff(options.contacteur.**flag);
+        else
+            line += std::to_string(options.contacteur.*std::get<int scan::SwitchSettings::*>(field.member));
+    }
     return line;
 }
 
