@@ -164,6 +164,15 @@ TEST_F(SettingsFileTest, AddedOptionsAreWrittenOnceTheyDifferFromTheirDefaults) 
     Settings everything = predicting;
     everything.nombreMots = 3;
     everything.clavierFrequence = true;
+    Settings switchOnly;
+    switchOnly.antiRebond = 250;
+    switchOnly.pasAPas = true;
+    Settings allSwitch = switchOnly;
+    allSwitch.contacteurClavier = true;
+    allSwitch.tempsAcceptation = 2000;
+    allSwitch.attentePremier = 500;
+    allSwitch.pauseTours = 3;
+    const std::string predictionLines = "PredictionMots=0\r\nNombreMots=6\r\nClavierFrequence=0\r\n";
     const struct {
         Settings values;
         std::string file;
@@ -171,7 +180,15 @@ TEST_F(SettingsFileTest, AddedOptionsAreWrittenOnceTheyDifferFromTheirDefaults) 
         {predicting, nine + "PredictionMots=1\r\n"},
         {Settings{}, nine + "PredictionMots=0\r\n"},
         {everything, nine + "PredictionMots=1\r\nNombreMots=3\r\nClavierFrequence=1\r\n"},
-        {Settings{}, nine + "PredictionMots=0\r\nNombreMots=6\r\nClavierFrequence=0\r\n"},
+        {Settings{}, nine + predictionLines},
+        {switchOnly, nine + predictionLines + "AntiRebond=250\r\nPasAPas=1\r\n"},
+        // Lines the file holds keep their places; new ones come after them.
+        {allSwitch, nine + predictionLines +
+                        "AntiRebond=250\r\nPasAPas=1\r\nContacteurClavier=1\r\n"
+                        "TempsAcceptation=2000\r\nAttentePremier=500\r\nPauseTours=3\r\n"},
+        {Settings{}, nine + predictionLines +
+                         "AntiRebond=0\r\nPasAPas=0\r\nContacteurClavier=0\r\n"
+                         "TempsAcceptation=0\r\nAttentePremier=0\r\nPauseTours=0\r\n"},
     };
     const std::string path = pathIn("Letrano.INI");
     for (const auto& step : steps) {
