@@ -13,9 +13,6 @@ namespace letrano::scan {
 
 namespace {
 
-// Enough of the text before a change to tell that the change only added to it.
-constexpr std::size_t kTailLength = 64;
-
 bool isWordByte(char c) {
     return notepad::cp1252IsLetter(c) || c == '\'' || c == '\x92' || c == '-' ||
            (c >= '0' && c <= '9');
@@ -52,12 +49,7 @@ void WordPrediction::Prdictiondemots1Click() {
         m_keyboard.position = kRestBlank;
     m_offeredAt = ~0u;
     m_keyboard.strip = {};
-    rememberEnd(context());
-}
-
-void WordPrediction::rememberEnd(std::string_view before) {
-    m_previousSize = before.size();
-    m_previousTail = before.substr(before.size() - std::min(before.size(), kTailLength));
+    m_growth.remember(context());
 }
 
 void WordPrediction::useModelFile(std::optional<std::string> path) {
@@ -101,7 +93,7 @@ void WordPrediction::afterEvent() {
     const std::string_view before = context();
     if (m_changes != m_offeredAt) {
         learnFinishedWord(before);
-        rememberEnd(before);
+        m_growth.remember(before);
     }
     if (inside())
         return;
@@ -112,13 +104,11 @@ void WordPrediction::afterEvent() {
 }
 
 void WordPrediction::learnFinishedWord(std::string_view before) {
-    if (before.size() <= m_previousSize || m_previousSize < m_previousTail.size())
+    const std::optional<std::string_view> added = m_growth.added(before);
+    if (!added)
         return;
-    const std::string_view added = before.substr(m_previousSize);
-    const bool oneSeparator = (added.size() == 1 && !isWordByte(added[0])) || added == "\r\n";
-    const std::size_t tailStart = m_previousSize - m_previousTail.size();
-    if (m_learning && oneSeparator &&
-        before.substr(tailStart, m_previousTail.size()) == m_previousTail)
+    const bool oneSeparator = (added->size() == 1 && !isWordByte(added->front())) || *added == "\r\n";
+    if (m_learning && oneSeparator)
         predictor().learn(before);
 }
 

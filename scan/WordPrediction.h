@@ -5,6 +5,7 @@
 #include "scan/KeyboardState.h"
 #include "scan/PassedWords.h"
 #include "scan/ScanOptions.h"
+#include "scan/TextGrowth.h"
 
 #include <cstddef>
 #include <memory>
@@ -58,8 +59,6 @@ private:
     std::size_t insertionPoint() const;
     std::string_view context() const;
     void learnFinishedWord(std::string_view before);
-    // Keeps the end of the text, to tell later whether a change only added to it.
-    void rememberEnd(std::string_view before);
     // Whether `before` ends with the space that the last chosen word brought.
     bool spaceOfChoiceEnds(std::string_view before) const;
     void choosePunctuation(std::string_view mark);
@@ -80,9 +79,8 @@ private:
     CaseMode m_offeredCase = CaseMode::Lower;
     bool m_offeredInsert = false;
     PassedWords m_passed;
-    // The end of the text before the last change, to see a word being finished.
-    std::string m_previousTail;
-    std::size_t m_previousSize = 0;
+    // The text before the last change, to see a word being finished.
+    TextGrowth m_growth;
 
     // The last choice, while nothing else has changed the text.
     struct Choice {
