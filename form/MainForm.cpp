@@ -65,9 +65,11 @@ MainForm::MainForm(const Desktop& desktop)
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
-      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words),
+      m_voice(m_keyboard, m_options, m_notepad, m_editor),
+      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
-      m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures),
+      m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures,
+                 m_voice),
       m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
       m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
       m_about(desktop.about) {
@@ -93,6 +95,7 @@ void MainForm::FormCreate(const settings::Settings& stored,
                                .clamped();
     if (stored.clavierFrequence)
         Clavierparfrquence1Click();
+    m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
     m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
                                         : std::nullopt);
     if (stored.police)
@@ -116,6 +119,8 @@ settings::Settings MainForm::currentSettings() const {
     values.predictionMots = m_options.predictWords;
     values.nombreMots = m_options.wordCount;
     values.clavierFrequence = m_options.frequencyKeyboard;
+    values.balayageAuditif = m_options.auditoryScanning;
+    values.echoVocal = m_options.voiceEcho;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
     values.contacteurClavier = contacteur.keyboardSwitch;
     values.tempsAcceptation = contacteur.acceptanceMs;
@@ -185,6 +190,13 @@ void MainForm::FormMouseMove() {
 }
 
 void MainForm::KeyButtonPress(int button) {
+    if (button == scan::kReadButton) {
+        if (m_keyboard.readKeyShown) {
+            m_keyboard.pressButton(button);
+            Lireletexte1Click();
+        }
+        return;
+    }
     if (button >= scan::kWordsButton) {
         // The strip's selector and words take a press only while they show something.
         const auto shown = static_cast<int>(m_keyboard.strip.words.size());
@@ -223,6 +235,7 @@ void MainForm::fireTimer(std::size_t index) {
 void MainForm::afterEvent() {
     deliverKeyPresses();
     m_words.afterEvent();
+    m_voice.afterEvent();
 }
 
 void MainForm::deliverKeyPresses() {

@@ -20,6 +20,7 @@
 #include "scan/SwitchInput.h"
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
+#include "scan/Voice.h"
 #include "scan/WordPrediction.h"
 #include "settings/Settings.h"
 
@@ -74,6 +75,14 @@ public:
     void AlternanceMAJmin1Click() { m_alternation.AlternanceMAJmin1Click(); }
     void Prdictiondemots1Click() { m_words.Prdictiondemots1Click(); }
     void Clavierparfrquence1Click() { m_gestures.Clavierparfrquence1Click(); }
+    void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
+    void Echovocal1Click() { m_voice.Echovocal1Click(); }
+    void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
+    // The voice went silent by itself.
+    void speechEnded() { m_voice.speechEnded(); }
+    // Where the program speaks; before FormCreate. Without one it has no voice.
+    void useSpeaker(Speaker& speaker) { m_voice.useSpeaker(speaker); }
+    const scan::Voice& voice() const { return m_voice; }
     void Memo1Change();
     void Panel2MouseMove();
     void FormMouseMove();
@@ -111,8 +120,8 @@ public:
     bool scanResting() const { return m_scanCycle.resting(); }
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
-    // instead where it lies over the key), or on the word strip's SpeedButton60 to
-    // SpeedButton68.
+    // instead where it lies over the key), on the word strip's SpeedButton60 to
+    // SpeedButton68, or on "lire", SpeedButton69.
     void KeyButtonPress(int button);
     // The timer handler of Timer1 to Timer4 by index 0 to 3.
     void fireTimer(std::size_t index);
@@ -156,6 +165,7 @@ private:
     scan::CaseAlternation m_alternation;
     scan::TextBrowsing m_browsing;
     scan::WordPrediction m_words;
+    scan::Voice m_voice;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     scan::SwitchInput m_switches;

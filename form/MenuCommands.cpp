@@ -8,7 +8,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 13> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 16> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -19,6 +19,9 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 13> kMenuCommands
     {"AlternanceMAJmin1", &MainForm::AlternanceMAJmin1Click},
     {"Prdictiondemots1", &MainForm::Prdictiondemots1Click},
     {"Clavierparfrquence1", &MainForm::Clavierparfrquence1Click},
+    {"Balayageauditif1", &MainForm::Balayageauditif1Click},
+    {"Echovocal1", &MainForm::Echovocal1Click},
+    {"Lireletexte1", &MainForm::Lireletexte1Click},
     {"Polices1", &MainForm::Polices1Click},
     {"Modedemploi1", &MainForm::ToolButton5Click},
     {"Apropos1", &MainForm::Apropos1Click},

@@ -46,6 +46,8 @@ Notepad::Notepad() : m_wrapper(&m_noWrap) {}
 void Notepad::setText(std::string text) {
     if (text == m_text)
         return;
+    m_lastEdit = {0, m_text.size(), text.size(), true};
+    ++m_editCount;
     m_text = std::move(text);
     m_lines.reset();
     if (m_observer)
@@ -149,6 +151,8 @@ void Notepad::replace(std::size_t pos, std::size_t removed, std::string_view ins
     // A view needs the bytes that go; they are kept only when a view is there.
     const std::string gone = m_observer ? m_text.substr(pos, removed) : std::string();
     m_text.replace(pos, removed, inserted);
+    m_lastEdit = {pos, removed, inserted.size(), false};
+    ++m_editCount;
     m_lines.invalidateFrom(m_text, pos);
     if (m_observer)
         m_observer->textEdited(pos, gone, inserted);

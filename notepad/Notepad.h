@@ -19,6 +19,15 @@ using Offset = std::int64_t;
 // flag, and display lines from the wrapper that the view gives.
 class Notepad {
 public:
+    // A change of the text: from byte `at`, `removed` bytes went and `inserted` bytes
+    // took their place; a whole text set changes all of it.
+    struct Edit {
+        std::size_t at = 0;
+        std::size_t removed = 0;
+        std::size_t inserted = 0;
+        bool whole = false;
+    };
+
     // Most text the notepad holds when a whole document is put in it.
     static constexpr std::size_t kCapacity = 32u * 1024u * 1024u;
     // What the user reads when a document does not fit.
@@ -64,6 +73,9 @@ public:
     void pressHome();
     void scrollLineDown();
     int scrollRequests() const { return m_scrollRequests; }
+    // The last change, and how many there have been: to see what an event typed.
+    const Edit& lastEdit() const { return m_lastEdit; }
+    unsigned editCount() const { return m_editCount; }
 
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
     void setObserver(NotepadObserver* observer) { m_observer = observer; }
@@ -80,6 +92,8 @@ private:
     std::size_t m_selLength = 0;
     bool m_modified = false;
     int m_scrollRequests = 0;
+    Edit m_lastEdit;
+    unsigned m_editCount = 0;
     FixedWidthWrapper m_noWrap;
     const LineWrapper* m_wrapper;
     DisplayLines m_lines;

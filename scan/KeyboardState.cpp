@@ -11,6 +11,8 @@ ScanEntry KeyboardState::entry(int at) const {
         const std::string& word = strip.words[static_cast<std::size_t>(at - kFirstWord)];
         return {word, word, EntryKind::Word, kFirstWordButton + (at - kFirstWord)};
     }
+    if (at == kReadEntry && readKeyShown)
+        return {kReadCommand, kReadCommand, EntryKind::Command, kReadButton};
     return layout->entry(at);
 }
 

@@ -2,6 +2,7 @@
 
 #include "scan/Bitmap.h"
 #include "scan/KeyLayout.h"
+#include "scan/ReadKey.h"
 #include "scan/ScanTables.h"
 #include "scan/WordStrip.h"
 
@@ -33,6 +34,7 @@ struct KeyboardState {
     std::shared_ptr<const Bitmap> maskPicture;
     const KeyLayout* layout = &KeyLayout::azerty();
     WordStrip strip;
+    bool readKeyShown = false; // "lire" is in the scan
 
     // The entry at a position of the scan list, "mots" and the offered words included.
     ScanEntry entry(int at) const;

@@ -60,6 +60,8 @@ void ScanCycle::move() {
     const int reached = from < kScanCount - 1 ? from + 1 : 0;
     m_keyboard.phase = phaseOf(reached);
     m_keyboard.position = jumpFrom(reached);
+    if (from == kBrowseEntry && m_keyboard.readKeyShown)
+        m_keyboard.position = kReadEntry;
     // While words are offered, "mots" is the first row selector of the idle cycle.
     if (from == kRestBlank && !strip.empty())
         m_keyboard.position = kWordsSelector;

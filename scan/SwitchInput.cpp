@@ -3,9 +3,10 @@
 namespace letrano::scan {
 
 SwitchInput::SwitchInput(const ScanOptions& options, const Clock& clock, ScanCycle& cycle,
-                         TextBrowsing& browsing, SwitchPress& press, Gestures& gestures)
+                         TextBrowsing& browsing, SwitchPress& press, Gestures& gestures,
+                         Voice& voice)
     : m_options(options), m_clock(clock), m_cycle(cycle), m_browsing(browsing), m_press(press),
-      m_gestures(gestures), m_selectFilter(options.contacteur),
+      m_gestures(gestures), m_voice(voice), m_selectFilter(options.contacteur),
       m_stepFilter(options.contacteur) {}
 
 void SwitchInput::selectDown() {
@@ -64,8 +65,9 @@ bool SwitchInput::keyUp(SwitchKey key) {
 }
 
 void SwitchInput::select(bool gesture) {
-    // The press that wakes a resting scan only wakes it.
-    if (m_cycle.switchPressed())
+    // The press that wakes a resting scan only wakes it; one made while the text is
+    // read aloud only stops the reading.
+    if (m_cycle.switchPressed() || m_voice.pressStopsReading())
         return;
     if (gesture)
         m_gestures.FormDblClick();

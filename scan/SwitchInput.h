@@ -7,18 +7,19 @@
 #include "scan/ScanOptions.h"
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
+#include "scan/Voice.h"
 
 namespace letrano::scan {
 
 // The switches as the user works them: the select switch (the left button, Space, and
 // Enter unless it steps) and, in step scanning, the step switch (the right button, or
 // Enter). Each press goes through its switch's filter; one that counts wakes a resting
-// scan, or else acts: a click is the switch press, a double-click the gesture, a step
+// scan, or stops the text being read aloud, or else acts: a click is the switch press, a double-click the gesture, a step
 // moves the highlight or the browsing caret.
 class SwitchInput {
 public:
     SwitchInput(const ScanOptions& options, const Clock& clock, ScanCycle& cycle,
-                TextBrowsing& browsing, SwitchPress& press, Gestures& gestures);
+                TextBrowsing& browsing, SwitchPress& press, Gestures& gestures, Voice& voice);
 
     void selectDown();
     void selectUp();
@@ -43,6 +44,7 @@ private:
     TextBrowsing& m_browsing;
     SwitchPress& m_press;
     Gestures& m_gestures;
+    Voice& m_voice;
     PressFilter m_selectFilter;
     PressFilter m_stepFilter;
     // The select switch is held down for a double-click's gesture.

@@ -4,16 +4,17 @@ namespace letrano::scan {
 
 SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                          notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                         TextBrowsing& browsing, WordPrediction& words)
+                         TextBrowsing& browsing, WordPrediction& words, Voice& voice)
     : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
-      m_browsing(browsing), m_words(words) {}
+      m_browsing(browsing), m_words(words), m_voice(voice) {}
 
 void SwitchPress::FormClick() {
     const int pressed = m_keyboard.position;
     SelectScanItem();
-    // After a choice (a word is one) the scan starts again at the row selectors;
-    // entering a row, "parcours", "mots" and the rest blank leave it where it is.
-    const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed);
+    // After a choice (a word and "lire" are ones) the scan starts again at the row
+    // selectors; entering a row, "parcours", "mots" and the rest blank leave it where it is.
+    const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed) ||
+                        pressed == kReadEntry;
     if (m_options.reinitialiser && choice)
         m_keyboard.position = kRestBlank;
     m_host.focusNotepad();
@@ -64,6 +65,8 @@ void SwitchPress::selectKeyboardEntry() {
         m_editor.TypeText(" ");
     } else if (entry == "retour") {
         m_editor.TypeText("\r\n");
+    } else if (entry == kReadCommand && m_keyboard.position == kReadEntry) {
+        m_voice.Lireletexte1Click();
     }
 
     if (m_keyboard.position < kCommandRowBlank)

@@ -5,6 +5,7 @@
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "scan/TextBrowsing.h"
+#include "scan/Voice.h"
 #include "scan/WordPrediction.h"
 
 #include <string_view>
@@ -18,7 +19,7 @@ class SwitchPress {
 public:
     SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                 notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                TextBrowsing& browsing, WordPrediction& words);
+                TextBrowsing& browsing, WordPrediction& words, Voice& voice);
 
     void FormClick();
 
@@ -37,6 +38,7 @@ private:
     notepad::EditorHost& m_host;
     TextBrowsing& m_browsing;
     WordPrediction& m_words;
+    Voice& m_voice;
 };
 
 } // namespace letrano::scan

@@ -4,6 +4,7 @@
 #include "predict/Lexicon.h"
 #include "predict/Predictor.h"
 #include "predict/UserModelFile.h"
+#include "scan/TypedText.h"
 #include "scan/WordCase.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@
 namespace letrano::scan {
 
 namespace {
-
-bool isWordByte(char c) {
-    return notepad::cp1252IsLetter(c) || c == '\'' || c == '\x92' || c == '-' ||
-           (c >= '0' && c <= '9');
-}
 
 bool endsWithApostrophe(std::string_view word) {
     return !word.empty() && (word.back() == '\'' || word.back() == '\x92');
@@ -74,13 +70,11 @@ predict::Predictor& WordPrediction::predictor() {
 }
 
 std::size_t WordPrediction::insertionPoint() const {
-    // Typing goes in at the caret only in InsertMode; otherwise at the end of the text.
-    return m_editor.insertMode() ? static_cast<std::size_t>(m_notepad.selStart())
-                                 : m_notepad.text().size();
+    return scan::insertionPoint(m_notepad, m_editor);
 }
 
 std::string_view WordPrediction::context() const {
-    return std::string_view(m_notepad.text()).substr(0, insertionPoint());
+    return textBeforeInsertion(m_notepad, m_editor);
 }
 
 bool WordPrediction::inside() const {

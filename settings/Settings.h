@@ -25,6 +25,8 @@ struct Settings {
     bool predictionMots = false;   // "Prédiction de mots"
     int nombreMots = 6;            // words in the strip, not yet clamped to 1..8
     bool clavierFrequence = false; // "Clavier par fréquence"
+    bool balayageAuditif = false;  // "Balayage auditif"
+    bool echoVocal = false;        // "Écho vocal"
     // "Réglages du contacteur", not yet brought into their ranges.
     bool contacteurClavier = false; // Space and Enter press the switch
     int tempsAcceptation = 0;       // ms held before a press counts

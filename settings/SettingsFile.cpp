@@ -33,7 +33,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 17> kFields = {{
+const std::array<Field, 19> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -45,6 +45,8 @@ const std::array<Field, 17> kFields = {{
     {"PredictionMots", &Settings::predictionMots, true},
     {"NombreMots", &Settings::nombreMots, true},
     {"ClavierFrequence", &Settings::clavierFrequence, true},
+    {"BalayageAuditif", &Settings::balayageAuditif, true},
+    {"EchoVocal", &Settings::echoVocal, true},
     {"ContacteurClavier", &Settings::contacteurClavier, true},
     {"TempsAcceptation", &Settings::tempsAcceptation, true},
     {"AntiRebond", &Settings::antiRebond, true},

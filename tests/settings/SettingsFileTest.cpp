@@ -198,6 +198,18 @@ TEST_F(SettingsFileTest, AddedOptionsAreWrittenOnceTheyDifferFromTheirDefaults) 
     }
 }
 
+TEST_F(SettingsFileTest, VoiceOptionsJoinTheFileOnlyWhenTicked) {
+    Settings voice;
+    voice.balayageAuditif = true;
+    voice.echoVocal = true;
+    const std::string path = pathIn("Letrano.INI");
+    writeSettings(path, voice);
+    EXPECT_EQ(contentsOf(path), "[Form]\r\nCoche1=1\r\nCoche2=1\r\nCoche3=0\r\nCoche4=0\r\n"
+                                "Police=Arial\r\nClavier=Courier New\r\nTaille=12\r\nVitesse=10\r\n"
+                                "BalayageAuditif=1\r\nEchoVocal=1\r\n");
+    EXPECT_EQ(readSettings(path), voice);
+}
+
 TEST_F(SettingsFileTest, WrittenValuesComeBackAndReplaceTheOldOnes) {
     const std::vector<Settings> written = {
         {false, false, true, true, "Times New Roman", "Lucida Console", 24, 20},

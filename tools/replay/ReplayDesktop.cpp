@@ -65,4 +65,6 @@ std::optional<std::string> ReplayDesktop::choose(const char* kind) {
     return chosen;
 }
 
+void ReplayDesktop::say(const std::string& text) { m_out << "say: " << text << '\n'; }
+
 } // namespace letrano::replay

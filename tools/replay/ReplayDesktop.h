@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Speaker.h"
 #include "form/Desktop.h"
 #include "notepad/DocumentPorts.h"
 #include "notepad/Fonts.h"
@@ -24,7 +25,8 @@ class ReplayDesktop final : public notepad::ConfirmationBox,
                             public notepad::FontDialog,
                             public notepad::Printer,
                             public form::Shell,
-                            public form::AboutBox {
+                            public form::AboutBox,
+                            public Speaker {
 public:
     explicit ReplayDesktop(std::ostream& out) : m_out(out) {}
 
@@ -46,6 +48,11 @@ public:
     void textOut(int x, int y, std::string_view text) override;
     void endDoc() override;
     void abort() override {}
+
+    // The voice: always there; each text it starts to say is a line.
+    std::optional<std::string> unavailable() const override { return std::nullopt; }
+    void say(const std::string& text) override;
+    void stop() override {}
 
     // The help document and the About box show nothing that a script could read.
     void openDocument(const std::string&) override {}

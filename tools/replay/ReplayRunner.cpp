@@ -47,6 +47,7 @@ ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
                            m_desktop}),
       m_dispatcher(m_form, *this) {
     m_form.notepad().setWrapper(&m_wrapper);
+    m_form.useSpeaker(m_desktop);
 }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {

@@ -135,6 +135,8 @@ std::string extrasLine(const form::MainForm& form) {
     line += " Prdictiondemots1=" + onOff(options.predictWords);
     line += " mots=" + std::to_string(options.wordCount);
     line += " Clavierparfrquence1=" + onOff(options.frequencyKeyboard);
+    line += " Balayageauditif1=" + onOff(options.auditoryScanning);
+    line += " Echovocal1=" + onOff(options.voiceEcho);
     for (const SwitchField& field : kSwitchFields) {
         line += ' ';
         line += field.name;

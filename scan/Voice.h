@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Speaker.h"
+#include "notepad/Notepad.h"
+#include "notepad/NotepadEditor.h"
+#include "scan/KeyboardState.h"
+#include "scan/ScanOptions.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace letrano::scan {
+
+// The program's voice: "Balayage auditif" says each entry as the scan highlights it,
+// "Écho vocal" each character typed and each word as it is finished, "Lire le texte"
+// reads the notepad aloud until it ends or is used again. Without a voice nothing is
+// said and "lire" stays out of the scan.
+class Voice {
+public:
+    Voice(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
+          notepad::NotepadEditor& editor);
+
+    // Where speech goes; until then, and with a speaker that has no voice, nowhere.
+    void useSpeaker(Speaker& speaker);
+    // Why there is no voice, or nothing when there is one.
+    std::optional<std::string> unavailable() const;
+
+    void Balayageauditif1Click();
+    void Echovocal1Click();
+    void Lireletexte1Click();
+    // The options as the settings file holds them, at the window's creation.
+    void setOptions(bool auditoryScanning, bool echo);
+
+    // After every event: says a new highlight, or what was typed.
+    void afterEvent();
+    // The voice fell silent by itself: the reading is over.
+    void speechEnded() { m_reading = false; }
+    bool reading() const { return m_reading; }
+    // A counted press while the text is read stops the reading and does nothing else:
+    // whether it did.
+    bool pressStopsReading();
+
+private:
+    bool speaks() const { return m_speaker && !m_speaker->unavailable(); }
+    void say(const std::string& text);
+    void showReadKey();
+    void sayHighlight();
+    void echoTyping();
+    // The text "Lire le texte" reads: from the sentence of the caret that browsing
+    // left, else all of it.
+    std::string_view textToRead() const;
+
+    KeyboardState& m_keyboard;
+    ScanOptions& m_options;
+    notepad::Notepad& m_notepad;
+    notepad::NotepadEditor& m_editor;
+    Speaker* m_speaker = nullptr;
+    bool m_reading = false;
+    int m_saidPosition = kNoPosition;
+    CaseMode m_saidCase = CaseMode::Lower;
+    unsigned m_editsSeen = 0;
+};
+
+} // namespace letrano::scan
