@@ -2,29 +2,45 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace letrano::app {
 
-ClickArea::ClickArea(QWidget* parent) : QFrame(parent) { setMouseTracking(true); }
-
-void ClickArea::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+ClickArea::ClickArea(QWidget* parent) : QFrame(parent) {
+    setMouseTracking(true);
 }
 
-void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
+void ClickArea::press(std::optional<Press>& held, Press press) {
+    held = press;
+    emit pressed(press);
+}
+
+void ClickArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (click)
-        emit clicked();
+    if (event->button() == Qt::LeftButton)
+        press(m_left, Press::Left);
+    else if (event->button() == Qt::RightButton)
+        press(m_right, Press::Right);
 }
 
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    m_pressed = false;
     event->accept();
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        press(m_left, Press::DoubleClick);
+    else if (event->button() == Qt::RightButton)
+        press(m_right, Press::Right);
+}
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    std::optional<Press>* held = event->button() == Qt::LeftButton    ? &m_left
+                                 : event->button() == Qt::RightButton ? &m_right
+                                                                      : nullptr;
+    if (!held)
+        return;
+    const std::optional<Press> ended = std::exchange(*held, std::nullopt);
+    if (ended && rect().contains(event->position().toPoint()))
+        emit released(*ended);
 }
 
 void ClickArea::mouseMoveEvent(QMouseEvent* event) {

@@ -2,19 +2,26 @@
 
 #include <QFrame>
 
+#include <optional>
+
 namespace letrano::app {
 
-// A surface whose own clicks, double-clicks and pointer moves are window events. A
-// click is a press and a release of the left button over the surface; the second
-// press of a quick pair is a double-click and adds no click.
+// A surface whose own presses, releases and pointer moves are window events. The
+// second left press of a quick pair is a double-click, not a press; a quick pair of
+// right presses is two presses. A release is told only after a press of that button
+// here, and only over the surface, so that a press taken away before its release does
+// nothing, as a click does.
 class ClickArea : public QFrame {
     Q_OBJECT
 public:
+    enum class Press { Left, DoubleClick, Right };
+    Q_ENUM(Press)
+
     explicit ClickArea(QWidget* parent = nullptr);
 
 signals:
-    void clicked();
-    void doubleClicked();
+    void pressed(letrano::app::ClickArea::Press press);
+    void released(letrano::app::ClickArea::Press press);
     void pointerMoved();
 
 protected:
@@ -24,7 +31,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    void press(std::optional<Press>& held, Press press);
+
+    std::optional<Press> m_left;
+    std::optional<Press> m_right;
 };
 
 } // namespace letrano::app

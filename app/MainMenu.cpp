@@ -16,7 +16,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-constexpr std::array<MenuItem, 22> kItems = {{
+constexpr std::array<MenuItem, 23> kItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -34,6 +34,7 @@ constexpr std::array<MenuItem, 22> kItems = {{
     {"Options", "", "", false},
     {"Options", "Prdictiondemots1", "Prédiction de mots", true},
     {"Options", "Clavierparfrquence1", "Clavier par fréquence", true},
+    {"Options", "Rglagesducontacteur1", "Réglages du contacteur...", false},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},

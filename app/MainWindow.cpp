@@ -2,6 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/QtFontChoice.h"
+#include "app/SwitchSettingsDialog.h"
 #include "form/MenuCommands.h"
 #include "notepad/FontFamilies.h"
 #include "scan/ScanTables.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@ namespace letrano::app {
 namespace {
 
 using Handler = form::MenuHandler;
+using Press = ClickArea::Press;
 
 // The window's outer frame, decorations included.
 constexpr QSize kOuterSize(800, 600);
@@ -38,6 +41,30 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
     return label;
 }
 
+// The switch a press on a bare surface works: the left button selects, its second
+// press of a quick pair is the gesture, the right button steps.
+void switchDown(form::MainForm& form, Press press) {
+    switch (press) {
+    case Press::Left:
+        form.selectSwitchDown();
+        break;
+    case Press::DoubleClick:
+        form.doubleClickDown();
+        break;
+    case Press::Right:
+        form.stepSwitchDown();
+        break;
+    }
+}
+
+// A double-click ends as the left button comes up.
+void switchUp(form::MainForm& form, Press press) {
+    if (press == Press::Right)
+        form.stepSwitchUp();
+    else
+        form.selectSwitchUp();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QApplication& application, const QString& programFolder,
@@ -48,7 +75,15 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder,
       m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
                            m_about}),
       m_errors(this), m_dispatcher(m_form, m_errors),
-      m_timers(m_form, m_dispatcher, time ? *time : m_monotonic, [this] { refresh(); }) {
+      m_timers(m_form, m_dispatcher, time ? *time : m_monotonic, [this] { refresh(); }),
+      m_switchKeys(
+          *this, [this] { return m_form.switchSettings().keyboardSwitch; },
+          [this](scan::SwitchKey key, bool down) {
+              // The core acts only on a key it takes: one whose press failed was taken.
+              bool taken = true;
+              run([&] { taken = down ? m_form.switchKeyDown(key) : m_form.switchKeyUp(key); });
+              return taken;
+          }) {
     // The settings file lies beside the program, named after it.
     const std::string settingsPath =
         settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
@@ -68,6 +103,7 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder,
 MainWindow::~MainWindow() {
     // The widgets' own teardown moves the focus; this window can no longer follow it.
     disconnect(m_focusFollower);
+    m_application.removeEventFilter(&m_switchKeys);
 }
 
 void MainWindow::buildSurface() {
@@ -137,16 +173,34 @@ void MainWindow::buildSurface() {
 void MainWindow::connectEvents(QApplication& application) {
     using form::MainForm;
     auto handler = [this](Handler h) { return [this, h] { run([this, h] { (m_form.*h)(); }); }; };
-    connect(m_surface, &ClickArea::clicked, this, handler(&MainForm::FormClick));
-    connect(m_surface, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
+    // The bare surfaces that work the switches, and the presses each takes: the rest
+    // zone never had a double-click of its own, and the toolbar has nothing else.
+    struct SwitchSurface {
+        ClickArea* area;
+        std::vector<Press> takes;
+    };
+    const std::array<SwitchSurface, 5> switchSurfaces = {{
+        {m_surface, {Press::Left, Press::DoubleClick, Press::Right}},
+        {m_panel, {Press::Left, Press::DoubleClick, Press::Right}},
+        {m_wordStrip, {Press::Left, Press::DoubleClick, Press::Right}},
+        {m_restZone, {Press::Left, Press::Right}},
+        {m_toolBar, {Press::DoubleClick}},
+    }};
+    for (const SwitchSurface& surface : switchSurfaces) {
+        auto takes = [presses = surface.takes](Press press) {
+            return std::ranges::count(presses, press) > 0;
+        };
+        connect(surface.area, &ClickArea::pressed, this, [this, takes](Press press) {
+            if (takes(press))
+                run([this, press] { switchDown(m_form, press); });
+        });
+        connect(surface.area, &ClickArea::released, this, [this, takes](Press press) {
+            if (takes(press))
+                run([this, press] { switchUp(m_form, press); });
+        });
+    }
     connect(m_surface, &ClickArea::pointerMoved, this, handler(&MainForm::FormMouseMove));
-    connect(m_panel, &ClickArea::clicked, this, handler(&MainForm::FormClick));
-    connect(m_panel, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
-    connect(m_restZone, &ClickArea::clicked, this, handler(&MainForm::FormClick));
     connect(m_restZone, &ClickArea::pointerMoved, this, handler(&MainForm::Panel2MouseMove));
-    connect(m_toolBar, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
-    connect(m_wordStrip, &ClickArea::clicked, this, handler(&MainForm::FormClick));
-    connect(m_wordStrip, &ClickArea::doubleClicked, this, handler(&MainForm::FormDblClick));
     auto keyPress = [this](int key) { run([this, key] { m_form.KeyButtonPress(key); }); };
     connect(m_panel, &KeyboardPanel::keyClicked, this, keyPress);
     connect(m_wordStrip, &WordStripView::keyClicked, this, keyPress);
@@ -193,11 +247,16 @@ void MainWindow::connectEvents(QApplication& application) {
             boxEdit(&MainForm::ComboBox5Change));
     m_focusFollower = connect(&application, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { followFocus(now); });
+    application.installEventFilter(&m_switchKeys);
 }
 
 void MainWindow::chooseMenuItem(std::string_view name) {
     if (const form::MenuHandler handler = form::menuCommand(name)) {
         run([this, handler] { (m_form.*handler)(); });
+        return;
+    }
+    if (name == "Rglagesducontacteur1") {
+        chooseSwitchSettings();
         return;
     }
     if (name == "Quitter1") {
@@ -208,6 +267,14 @@ void MainWindow::chooseMenuItem(std::string_view name) {
             m_application.quit();
         }
     }
+}
+
+void MainWindow::chooseSwitchSettings() {
+    SwitchSettingsDialog dialog(m_form.switchSettings(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const scan::SwitchSettings chosen = dialog.settings();
+    run([&] { m_form.setSwitchSettings(chosen); });
 }
 
 void MainWindow::run(const std::function<void()>& handler) {

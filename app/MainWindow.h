@@ -12,6 +12,7 @@
 #include "app/QtShell.h"
 #include "app/RestZone.h"
 #include "app/ScanBox.h"
+#include "app/SwitchKeyFilter.h"
 #include "app/TimerDriver.h"
 #include "app/ToolBar.h"
 #include "app/WordStripView.h"
@@ -69,6 +70,7 @@ private:
     void buildSurface();
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
+    void chooseSwitchSettings();
     void refresh();
     void drawFonts();
     void followFocus(QWidget* now);
@@ -93,6 +95,7 @@ private:
     // The window manager tells the frame's size only once the window is shown.
     bool m_frameFitted = false;
     QMetaObject::Connection m_focusFollower;
+    SwitchKeyFilter m_switchKeys;
 
     MainMenu* m_menu = nullptr;
     ClickArea* m_surface = nullptr;

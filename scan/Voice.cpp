@@ -74,7 +74,8 @@ void Voice::setOptions(bool auditoryScanning, bool echo) {
 }
 
 void Voice::showReadKey() {
-    const bool shown = speaks() && (m_options.auditoryScanning || m_options.voiceEcho);
+    // The voice is asked for only once an option wants it: starting it costs time.
+    const bool shown = (m_options.auditoryScanning || m_options.voiceEcho) && speaks();
     m_keyboard.readKeyShown = shown;
     // Gone while highlighted: the scan goes on from the rest blank.
     if (!shown && m_keyboard.position == kReadEntry)
@@ -121,7 +122,7 @@ void Voice::afterEvent() {
 }
 
 void Voice::say(const std::string& text) {
-    if (speaks() && !text.empty())
+    if (!text.empty() && speaks())
         m_speaker->say(text);
 }
 

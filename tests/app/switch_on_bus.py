@@ -1,0 +1,143 @@
+"""Works the switch of the program shown on the virtual screen, as a user would with
+xdotool, and watches the result on the accessibility bus: the scan box (the read-only
+line that shows the entry the scan is on) and the notepad (the multi-line text).
+
+Usage: switch_on_bus.py keyboard|step WINDOW_ID
+
+keyboard: with "Contacteur clavier" on, Space pressed in the notepad enters the row
+highlighted, then types the letter highlighted; the notepad gets that letter and no
+space.
+step: with "Balayage pas à pas" on, the highlight stays put without a press, and each
+right click on the window's bare surface moves it one entry.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FIND_SECONDS = 30
+POLL_SECONDS = 0.02
+# Scanning at speed 20 would have shown six entries by then.
+STILL_SECONDS = 3
+# A point of the bare surface, below the notepad, in the window's coordinates.
+BARE_SURFACE = ("400", "590")
+LETTERS = "azertyuiopqsdfghjklmwxcvbn"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(value, seconds, what):
+    """The first true answer of `value` within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        answer = value()
+        if answer:
+            return answer
+        time.sleep(POLL_SECONDS)
+    raise Failure(what)
+
+
+def find_application():
+    def letrano():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "Letrano":
+                return application
+        return None
+
+    return wait_for(letrano, FIND_SECONDS, 'no application "Letrano" on the bus')
+
+
+def text_boxes(application):
+    """The scan box and the notepad, as shown."""
+    scan_box = notepad = None
+    stack = [application]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        states = node.getState()
+        if node.getRole() == pyatspi.ROLE_TEXT and states.contains(pyatspi.STATE_SHOWING):
+            if states.contains(pyatspi.STATE_MULTI_LINE):
+                notepad = node
+            elif states.contains(pyatspi.STATE_READ_ONLY):
+                scan_box = node
+        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    if scan_box is None or notepad is None:
+        raise Failure("no scan box or no notepad on the bus")
+    return scan_box, notepad
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def is_letter(text):
+    return len(text) == 1 and text in LETTERS
+
+
+def keyboard(scan_box, notepad, _window):
+    wait_for(lambda: text_of(scan_box) == "ligne 1", FIND_SECONDS,
+             'the scan never showed "ligne 1"')
+    xdotool("key", "space")
+
+    def shown_letter():
+        shown = text_of(scan_box)
+        return shown if is_letter(shown) else None
+
+    letter = wait_for(shown_letter, FIND_SECONDS, "Space did not enter a row of letters")
+    xdotool("key", "space")
+    typed = wait_for(lambda: text_of(notepad), 5, "the second Space typed nothing")
+    if not is_letter(typed):
+        raise Failure(f'the notepad holds "{typed}" after Space on "{letter}", not one letter')
+    time.sleep(0.5)
+    if text_of(notepad) != typed:
+        raise Failure(f'the notepad went on to "{text_of(notepad)}"')
+    return f'Space entered a row and typed "{typed}"; the notepad got no space'
+
+
+def stays(scan_box, seconds, what):
+    shown = text_of(scan_box)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if text_of(scan_box) != shown:
+            raise Failure(f'{what}: the scan moved from "{shown}" to "{text_of(scan_box)}"')
+        time.sleep(POLL_SECONDS)
+
+
+def right_clicks(window, count):
+    for _ in range(count):
+        xdotool("mousemove", "--window", window, *BARE_SURFACE, "click", "3")
+
+
+def step(scan_box, _notepad, window):
+    stays(scan_box, STILL_SECONDS, "without a press")
+    # The scan starts on a blank entry and goes through another before "ligne 1".
+    right_clicks(window, 2)
+    wait_for(lambda: text_of(scan_box) == "ligne 1", 5, 'two right clicks did not reach "ligne 1"')
+    right_clicks(window, 1)
+    wait_for(lambda: text_of(scan_box) == "ligne 2", 5, 'a right click did not reach "ligne 2"')
+    stays(scan_box, STILL_SECONDS, "after the clicks")
+    return 'the highlight stayed put, and right clicks moved it to "ligne 1" then "ligne 2"'
+
+
+def main():
+    scenario = {"keyboard": keyboard, "step": step}[sys.argv[1]]
+    try:
+        scan_box, notepad = text_boxes(find_application())
+        print(f"switch test ({sys.argv[1]}): " + scenario(scan_box, notepad, sys.argv[2]))
+    except Failure as failure:
+        print(f"switch test ({sys.argv[1]}): {failure}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,58 @@
+#!/bin/sh
+# The built program on a virtual screen with a switch setting of its settings file,
+# worked with xdotool and watched on the accessibility bus (switch_on_bus.py):
+# "keyboard", Space as the switch, typed in the notepad; "step", step scanning with
+# right clicks on the bare surface. The program runs from a folder of its own, so its
+# settings file is the test's.
+# Exits 77 (skipped) when no accessibility bus can be started.
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step
+set -eu
+built=$1
+mode=$2
+driver=$(dirname "$0")/switch_on_bus.py
+waiter=$(dirname "$0")/wait_for_window.sh
+
+case $mode in
+# Speed 20: a scan step every 500 ms.
+keyboard) settings="Vitesse=20\r\nContacteurClavier=1\r\n" ;;
+step) settings="Vitesse=20\r\nPasAPas=1\r\n" ;;
+*) echo "switch test: no mode $mode"; exit 1 ;;
+esac
+
+for tool in dbus-run-session dbus-send; do
+    command -v "$tool" >/dev/null || { echo "switch test: no bus, $tool is missing"; exit 77; }
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] ||
+    { echo "switch test: no bus, at-spi2-core is missing"; exit 77; }
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "switch test: $tool is missing"; exit 1; }
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
+xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+built=$1
+mode=$2
+settings=$3
+driver=$4
+waiter=$5
+if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+    echo "switch test: the accessibility bus did not start"
+    exit 77
+fi
+folder=$(mktemp -d)
+trap "rm -rf \"\$folder\"" EXIT
+cp "$built/letrano" "$folder/"
+cp -r "$built/Images" "$folder/"
+printf "[Form]\r\n$settings" >"$folder/letrano.INI"
+"$folder/letrano" &
+pid=$!
+trap "kill $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
+id=$(sh "$waiter") || { echo "switch test: no window titled \"Letrano - Sans titre\""; exit 1; }
+# The keys go to the notepad, as when the carer last clicked in it.
+if [ "$mode" = keyboard ]; then
+    xdotool mousemove --window "$id" 300 450 click 1
+fi
+# The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
+/usr/bin/python3 "$driver" "$mode" "$id"
+' switch-test "$built" "$mode" "$settings" "$driver" "$waiter"
