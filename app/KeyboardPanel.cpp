@@ -8,6 +8,9 @@ namespace letrano::app {
 
 namespace {
 
+// Right of "parcours", on its line.
+const QRect kReadKeyPlace(128, 192, 81, 22);
+
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
 
@@ -49,6 +52,14 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     m_mask->setGeometry(scan::kMaskArea.left, scan::kMaskArea.top, scan::kMaskArea.width,
                         scan::kMaskArea.height);
     m_keys[scan::kBrowseButton - 1] = makeKey(this, scan::kBrowseButton);
+    // "lire" beside "parcours", while a voice option asks for it.
+    m_readKey = new KeyButton(scan::kReadButton, this);
+    m_readKey->setObjectName(QStringLiteral("SpeedButton%1").arg(scan::kReadButton));
+    m_readKey->setGeometry(kReadKeyPlace);
+    m_readKey->setCaption(QString::fromLatin1(scan::kReadCommand));
+    m_readKey->setAccessibleName(QStringLiteral("lire"));
+    m_readKey->hide();
+    QObject::connect(m_readKey, &KeyButton::clicked, this, &KeyboardPanel::keyClicked);
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
@@ -61,6 +72,8 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
                                                              : kKeyTextColour);
         }
     }
+    m_readKey->setVisible(keyboard.readKeyShown);
+    m_readKey->setDown(keyboard.isDown(scan::kReadButton));
     m_mask->setVisible(keyboard.maskVisible);
     m_mask->setPicture(keyboard.maskPicture);
 }
@@ -69,6 +82,7 @@ void KeyboardPanel::applyFont(const QFont& font) {
     setFont(font);
     for (KeyButton* key : m_keys)
         key->setFont(font);
+    m_readKey->setFont(font);
 }
 
 } // namespace letrano::app

@@ -28,6 +28,7 @@ signals:
 
 private:
     std::array<KeyButton*, scan::kButtonCount> m_keys{};
+    KeyButton* m_readKey = nullptr;
     MaskImage* m_mask = nullptr;
     PanelLine* m_line = nullptr;
 };

@@ -16,7 +16,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-constexpr std::array<MenuItem, 23> kItems = {{
+constexpr std::array<MenuItem, 27> kItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -35,6 +35,10 @@ constexpr std::array<MenuItem, 23> kItems = {{
     {"Options", "Prdictiondemots1", "Prédiction de mots", true},
     {"Options", "Clavierparfrquence1", "Clavier par fréquence", true},
     {"Options", "Rglagesducontacteur1", "Réglages du contacteur...", false},
+    {"Options", "", "", false},
+    {"Options", "Balayageauditif1", "Balayage auditif", true},
+    {"Options", "Echovocal1", "Écho vocal", true},
+    {"Options", "Lireletexte1", "Lire le texte", false},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},
@@ -63,11 +67,14 @@ MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose
     };
     for (const MenuItem& item : kItems) {
         QMenu* menu = menuFor(item.menu);
+        // The greyed voice items say why in their hint.
+        menu->setToolTipsVisible(true);
         if (*item.name == '\0')
             menu->addSeparator();
         else
             addItem(menu, item.name, item.caption, item.checkable);
     }
+    m_options = menus.at("Options");
 }
 
 QAction* MainMenu::item(std::string_view name) const {
@@ -84,6 +91,18 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("AlternanceMAJmin1")->setChecked(options.alternance);
     item("Prdictiondemots1")->setChecked(options.predictWords);
     item("Clavierparfrquence1")->setChecked(options.frequencyKeyboard);
+    item("Balayageauditif1")->setChecked(options.auditoryScanning);
+    item("Echovocal1")->setChecked(options.voiceEcho);
+}
+
+void MainMenu::showVoice(const std::optional<std::string>& missing) {
+    const QString why = missing ? QString::fromStdString(*missing) : QString();
+    for (const char* name : {"Balayageauditif1", "Echovocal1", "Lireletexte1"}) {
+        QAction* action = item(name);
+        action->setEnabled(!missing);
+        action->setToolTip(why);
+        action->setStatusTip(why);
+    }
 }
 
 } // namespace letrano::app

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace letrano::app {
@@ -19,9 +21,13 @@ public:
     QAction* item(std::string_view name) const;
     // Ticks and greyed items as the options say.
     void draw(const scan::ScanOptions& options);
+    // The voice items, greyed with the reason when there is no voice.
+    void showVoice(const std::optional<std::string>& missing);
+    QMenu* optionsMenu() const { return m_options; }
 
 private:
     std::map<std::string_view, QAction*> m_items;
+    QMenu* m_options = nullptr;
 };
 
 } // namespace letrano::app

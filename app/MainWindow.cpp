@@ -87,11 +87,17 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder,
     // The settings file lies beside the program, named after it.
     const std::string settingsPath =
         settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+    m_form.useSpeaker(m_speaker);
     m_dispatcher.dispatch(
         [&] { m_form.FormCreate(settings::readSettings(settingsPath), settingsPath); });
     setWindowTitle(QString::fromStdString(m_form.caption()));
     m_menu = new MainMenu(this, [this](std::string_view name) { chooseMenuItem(name); });
     setMenuBar(m_menu);
+    // Whether there is a voice is asked only when the user looks for it.
+    connect(m_menu->optionsMenu(), &QMenu::aboutToShow, this,
+            [this] { m_menu->showVoice(m_form.voice().unavailable()); });
+    connect(&m_speaker, &QtSpeaker::finished, this,
+            [this] { run([this] { m_form.speechEnded(); }); });
     buildSurface();
     connectEvents(application);
     resize(kOuterSize);

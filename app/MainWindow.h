@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClickArea.h"
+#include "app/QtSpeaker.h"
 #include "app/KeyboardPanel.h"
 #include "app/MonotonicTimeSource.h"
 #include "app/MainMenu.h"
@@ -84,6 +85,7 @@ private:
     QtPrinter m_printer;
     QtShell m_shell;
     AboutDialog m_about;
+    QtSpeaker m_speaker;
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;
