@@ -65,13 +65,26 @@ void switchUp(form::MainForm& form, Press press) {
         form.selectSwitchUp();
 }
 
+// A program run from `folder`, its settings file beside it, named after it.
+settings::ProgramPaths portablePaths(const QString& folder) {
+    settings::ProgramPaths paths;
+    paths.resources = folder.toStdString();
+    paths.settingsFile =
+        settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+    paths.dataFolder = paths.resources;
+    return paths;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QApplication& application, const QString& programFolder,
                        const TimeSource* time)
-    : m_application(application), m_masks(programFolder.toStdString()),
-      m_desktop(this, programFolder),
-      m_shell(programFolder), m_about(this),
+    : MainWindow(application, portablePaths(programFolder), time) {}
+
+MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& paths,
+                       const TimeSource* time)
+    : m_application(application), m_masks(paths.resources), m_desktop(this, paths),
+      m_shell(QString::fromStdString(paths.resources)), m_about(this),
       m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
                            m_about}),
       m_errors(this), m_dispatcher(m_form, m_errors),
@@ -84,10 +97,10 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder,
               run([&] { taken = down ? m_form.switchKeyDown(key) : m_form.switchKeyUp(key); });
               return taken;
           }) {
-    // The settings file lies beside the program, named after it.
-    const std::string settingsPath =
-        settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+    const std::string& settingsPath = paths.settingsFile;
     m_form.useSpeaker(m_speaker);
+    if (paths.installed)
+        m_form.useDataFolder(paths.dataFolder);
     m_dispatcher.dispatch(
         [&] { m_form.FormCreate(settings::readSettings(settingsPath), settingsPath); });
     setWindowTitle(QString::fromStdString(m_form.caption()));

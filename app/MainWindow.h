@@ -2,6 +2,7 @@
 
 #include "app/ClickArea.h"
 #include "app/QtSpeaker.h"
+#include "settings/ProgramPaths.h"
 #include "app/KeyboardPanel.h"
 #include "app/MonotonicTimeSource.h"
 #include "app/MainMenu.h"
@@ -40,6 +41,9 @@ public:
     // The window reads the time from `time`, the system's monotonic clock when none is
     // given.
     MainWindow(QApplication& application, const QString& programFolder,
+               const TimeSource* time = nullptr);
+    // The program's files where `paths` say.
+    MainWindow(QApplication& application, const settings::ProgramPaths& paths,
                const TimeSource* time = nullptr);
     ~MainWindow() override;
 

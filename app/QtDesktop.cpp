@@ -3,14 +3,24 @@
 #include "app/NotepadFontDialog.h"
 #include "notepad/DocumentsFolder.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace letrano::app {
 
-QtDesktop::QtDesktop(QWidget* parent, QString programFolder)
-    : m_parent(parent), m_programFolder(std::move(programFolder)) {}
+QtDesktop::QtDesktop(QWidget* parent, settings::ProgramPaths paths)
+    : m_parent(parent), m_paths(std::move(paths)) {}
+
+QString QtDesktop::dialogFolder() const {
+    if (!m_paths.installed)
+        return QString::fromStdString(notepad::documentsFolder(m_paths.resources));
+    // Made when missing; should that fail, the dialog starts in the user's documents.
+    const QString textes = QString::fromStdString(m_paths.documents);
+    QDir().mkpath(textes);
+    return textes;
+}
 
 notepad::ConfirmationBox::Answer QtDesktop::ask(const std::string& message) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
@@ -37,8 +47,7 @@ std::optional<std::string> QtDesktop::choose(bool saving) {
     QFileDialog dialog(m_parent);
     dialog.setNameFilter(QStringLiteral("Fichiers texte (*.TXT *.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("TXT"));
-    dialog.setDirectory(
-        QString::fromStdString(notepad::documentsFolder(m_programFolder.toStdString())));
+    dialog.setDirectory(dialogFolder());
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (saving) {
         // The dialog asks itself before naming an existing file.

@@ -2,6 +2,7 @@
 
 #include "notepad/DocumentPorts.h"
 #include "notepad/Fonts.h"
+#include "settings/ProgramPaths.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ class QtDesktop final : public notepad::ConfirmationBox,
                         public notepad::FileDialogs,
                         public notepad::FontDialog {
 public:
-    QtDesktop(QWidget* parent, QString programFolder);
+    QtDesktop(QWidget* parent, settings::ProgramPaths paths);
 
     Answer ask(const std::string& message) override;
     std::optional<std::string> chooseToOpen() override;
@@ -24,9 +25,11 @@ public:
 
 private:
     std::optional<std::string> choose(bool saving);
+    // Where the open and save dialogs start.
+    QString dialogFolder() const;
 
     QWidget* m_parent;
-    QString m_programFolder;
+    settings::ProgramPaths m_paths;
 };
 
 } // namespace letrano::app

@@ -1,5 +1,6 @@
 #include "app/FrenchTranslations.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFolders.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    letrano::app::MainWindow window(application, QApplication::applicationDirPath());
+    const letrano::settings::ProgramPaths paths = letrano::app::programPaths();
+    letrano::app::MainWindow window(application, paths);
     window.show();
     return QApplication::exec();
 }

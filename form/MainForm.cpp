@@ -96,8 +96,11 @@ void MainForm::FormCreate(const settings::Settings& stored,
     if (stored.clavierFrequence)
         Clavierparfrquence1Click();
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
-    m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
-                                        : std::nullopt);
+    if (m_dataFolder)
+        m_words.useModelFile(*m_dataFolder + "/letrano.MOTS");
+    else
+        m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
+                                            : std::nullopt);
     if (stored.police)
         m_fonts.setMemoName(*stored.police);
     if (stored.clavier)

@@ -50,6 +50,9 @@ public:
     // Applies the stored settings at the window's creation; `settingsPath` is where
     // the close writes them, none for a run that keeps nothing.
     void FormCreate(const settings::Settings& stored, std::optional<std::string> settingsPath);
+    // Where what the program learns of the user goes, before FormCreate; beside the
+    // settings file unless given.
+    void useDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
     void FormShow();
     // Writes the settings file; a failure keeps the window open.
     void FormClose();
@@ -176,6 +179,7 @@ private:
     Shell& m_shell;
     AboutBox& m_about;
     std::optional<std::string> m_settingsPath;
+    std::optional<std::string> m_dataFolder;
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;
     std::string m_restZoneCaption;

@@ -123,12 +123,19 @@ TEST_P(FrenchDialogsTest, QtTextsAreFrench) {
     EXPECT_EQ(shown.language, QLocale::French);
 }
 
+// The files of a program run from `folder`.
+settings::ProgramPaths portable(const QString& folder) {
+    settings::ProgramPaths paths;
+    paths.resources = folder.toStdString();
+    return paths;
+}
+
 // The program's own dialogs and text areas, as the window makes them.
 const DialogCase kCases[] = {
     {"FileDialogToOpen",
      [] {
          const QTemporaryDir programFolder;
-         QtDesktop desktop(nullptr, programFolder.path());
+         QtDesktop desktop(nullptr, portable(programFolder.path()));
          return shownByDialog([&] { desktop.chooseToOpen(); });
      },
      {QStringLiteral("Ouvrir"), QStringLiteral("Voir dans :"), QStringLiteral("&Nom de fichier :"),
@@ -138,7 +145,7 @@ const DialogCase kCases[] = {
     {"FileDialogToSave",
      [] {
          const QTemporaryDir programFolder;
-         QtDesktop desktop(nullptr, programFolder.path());
+         QtDesktop desktop(nullptr, portable(programFolder.path()));
          return shownByDialog([&] { desktop.chooseToSave(); });
      },
      {QStringLiteral("Enregistrer sous"), QStringLiteral("Voir dans :"),
@@ -146,7 +153,7 @@ const DialogCase kCases[] = {
       QStringLiteral("&Enregistrer"), QStringLiteral("Annuler")}},
     {"FontDialog",
      [] {
-         QtDesktop desktop(nullptr, QString());
+         QtDesktop desktop(nullptr, settings::ProgramPaths{});
          return shownByDialog([&] {
              desktop.choose(notepad::FontChoice{"Arial", 12, false, false});
          });
