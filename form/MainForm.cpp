@@ -66,10 +66,16 @@ MainForm::MainForm(const Desktop& desktop)
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
       m_voice(m_keyboard, m_options, m_notepad, m_editor),
-      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice),
+      m_stats(m_clock, m_notepad,
+              [this] {
+                  return scan::WritingStats::InForce{m_speed.position(),
+                                                     scan::optionsInForce(m_options)};
+              }),
+      m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice,
+                    m_stats),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
       m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures,
-                 m_voice),
+                 m_voice, m_stats),
       m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
       m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
       m_about(desktop.about) {
@@ -96,6 +102,8 @@ void MainForm::FormCreate(const settings::Settings& stored,
     if (stored.clavierFrequence)
         Clavierparfrquence1Click();
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
+    if (stored.statistiques != m_options.keepStatistics)
+        Tenirdesstatistiques1Click();
     if (m_dataFolder)
         m_words.useModelFile(*m_dataFolder + "/letrano.MOTS");
     else
@@ -124,6 +132,7 @@ settings::Settings MainForm::currentSettings() const {
     values.clavierFrequence = m_options.frequencyKeyboard;
     values.balayageAuditif = m_options.auditoryScanning;
     values.echoVocal = m_options.voiceEcho;
+    values.statistiques = m_options.keepStatistics;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
     values.contacteurClavier = contacteur.keyboardSwitch;
     values.tempsAcceptation = contacteur.acceptanceMs;
@@ -135,6 +144,7 @@ settings::Settings MainForm::currentSettings() const {
 }
 
 void MainForm::FormClose() {
+    m_stats.close();
     if (m_settingsPath)
         settings::writeSettings(*m_settingsPath, currentSettings());
     m_words.saveModel();
@@ -153,6 +163,16 @@ void MainForm::FormShow() {
 void MainForm::FormClick() { m_switchPress.FormClick(); }
 
 void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
+
+void MainForm::Tenirdesstatistiques1Click() {
+    m_options.keepStatistics = !m_options.keepStatistics;
+    m_stats.useSink(m_options.keepStatistics ? m_statsSink : nullptr);
+}
+
+void MainForm::useStatisticsSink(scan::SessionSink& sink) {
+    m_statsSink = &sink;
+    m_stats.useSink(m_options.keepStatistics ? m_statsSink : nullptr);
+}
 
 void MainForm::setSwitchSettings(const scan::SwitchSettings& settings) {
     m_options.contacteur = settings.clamped();
@@ -239,6 +259,7 @@ void MainForm::afterEvent() {
     deliverKeyPresses();
     m_words.afterEvent();
     m_voice.afterEvent();
+    m_stats.afterEvent();
 }
 
 void MainForm::deliverKeyPresses() {

@@ -22,6 +22,7 @@
 #include "scan/TextBrowsing.h"
 #include "scan/Voice.h"
 #include "scan/WordPrediction.h"
+#include "scan/WritingStats.h"
 #include "settings/Settings.h"
 
 #include <cstddef>
@@ -81,6 +82,10 @@ public:
     void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
     void Echovocal1Click() { m_voice.Echovocal1Click(); }
     void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
+    // "Tenir des statistiques": finished sessions go to the sink while ticked.
+    void Tenirdesstatistiques1Click();
+    void useStatisticsSink(scan::SessionSink& sink);
+    const scan::WritingStats& stats() const { return m_stats; }
     // The voice went silent by itself.
     void speechEnded() { m_voice.speechEnded(); }
     // Where the program speaks; before FormCreate. Without one it has no voice.
@@ -169,6 +174,8 @@ private:
     scan::TextBrowsing m_browsing;
     scan::WordPrediction m_words;
     scan::Voice m_voice;
+    scan::WritingStats m_stats;
+    scan::SessionSink* m_statsSink = nullptr;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     scan::SwitchInput m_switches;

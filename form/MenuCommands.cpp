@@ -8,7 +8,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 16> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 17> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 16> kMenuCommands
     {"Balayageauditif1", &MainForm::Balayageauditif1Click},
     {"Echovocal1", &MainForm::Echovocal1Click},
     {"Lireletexte1", &MainForm::Lireletexte1Click},
+    {"Tenirdesstatistiques1", &MainForm::Tenirdesstatistiques1Click},
     {"Polices1", &MainForm::Polices1Click},
     {"Modedemploi1", &MainForm::ToolButton5Click},
     {"Apropos1", &MainForm::Apropos1Click},

@@ -2,30 +2,30 @@
 
 namespace letrano::scan {
 
-bool PressFilter::pressed(std::int64_t now, bool actsAtPress) {
+PressFilter::Outcome PressFilter::pressed(std::int64_t now, bool actsAtPress) {
     if (actsAtPress && m_settings.acceptanceMs == 0) {
         m_downAt.reset();
         return counts(now);
     }
     m_downAt = now;
-    return false;
+    return Outcome::Waiting;
 }
 
-bool PressFilter::released(std::int64_t now) {
+PressFilter::Outcome PressFilter::released(std::int64_t now) {
     if (!m_downAt)
-        return false;
+        return Outcome::Waiting;
     const std::int64_t held = now - *m_downAt;
     m_downAt.reset();
-    return held >= m_settings.acceptanceMs && counts(now);
+    return held >= m_settings.acceptanceMs ? counts(now) : Outcome::Ignored;
 }
 
-bool PressFilter::counts(std::int64_t now) {
+PressFilter::Outcome PressFilter::counts(std::int64_t now) {
     // Measured between the moments presses count: a bounce at a slow release is caught
     // as well as a tremor's second tap.
     if (m_lastCounted && now - *m_lastCounted < m_settings.debounceMs)
-        return false;
+        return Outcome::Ignored;
     m_lastCounted = now;
-    return true;
+    return Outcome::Counted;
 }
 
 } // namespace letrano::scan

@@ -12,16 +12,19 @@ namespace letrano::scan {
 // nothing. Times are the clock's milliseconds.
 class PressFilter {
 public:
+    enum class Outcome { Counted, Ignored, Waiting };
+
     explicit PressFilter(const SwitchSettings& settings) : m_settings(settings) {}
 
     // The switch goes down. A press that acts as it begins (a key, a double-click)
-    // counts at once when no acceptance time is set; the answer is whether it counted.
-    bool pressed(std::int64_t now, bool actsAtPress);
-    // The switch comes up: whether the press it ends counts now.
-    bool released(std::int64_t now);
+    // counts at once when no acceptance time is set; otherwise it waits for its release.
+    Outcome pressed(std::int64_t now, bool actsAtPress);
+    // The switch comes up: whether the press it ends counts now, is ignored, or there
+    // was none waiting.
+    Outcome released(std::int64_t now);
 
 private:
-    bool counts(std::int64_t now);
+    Outcome counts(std::int64_t now);
 
     const SwitchSettings& m_settings;
     std::optional<std::int64_t> m_downAt;

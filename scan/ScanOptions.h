@@ -19,6 +19,7 @@ struct ScanOptions {
     bool auditoryScanning = false;       // "Balayage auditif"
     bool voiceEcho = false;              // "Écho vocal"
     SwitchSettings contacteur;           // "Réglages du contacteur"
+    bool keepStatistics = false;         // "Tenir des statistiques"
 };
 
 } // namespace letrano::scan

@@ -4,36 +4,48 @@ namespace letrano::scan {
 
 SwitchInput::SwitchInput(const ScanOptions& options, const Clock& clock, ScanCycle& cycle,
                          TextBrowsing& browsing, SwitchPress& press, Gestures& gestures,
-                         Voice& voice)
+                         Voice& voice, WritingStats& stats)
     : m_options(options), m_clock(clock), m_cycle(cycle), m_browsing(browsing), m_press(press),
-      m_gestures(gestures), m_voice(voice), m_selectFilter(options.contacteur),
+      m_gestures(gestures), m_voice(voice), m_stats(stats), m_selectFilter(options.contacteur),
       m_stepFilter(options.contacteur) {}
 
 void SwitchInput::selectDown() {
     // A click acts at its release, as the button's click always has.
     m_gestureHeld = false;
-    m_selectFilter.pressed(m_clock.now(), false);
+    counted(m_selectFilter.pressed(m_clock.now(), false));
 }
 
 void SwitchInput::selectUp() {
-    if (m_selectFilter.released(m_clock.now()))
+    if (counted(m_selectFilter.released(m_clock.now())))
         select(m_gestureHeld);
     m_gestureHeld = false;
 }
 
 void SwitchInput::doubleClickDown() {
     m_gestureHeld = true;
-    if (m_selectFilter.pressed(m_clock.now(), true)) {
+    if (counted(m_selectFilter.pressed(m_clock.now(), true))) {
         m_gestureHeld = false;
         select(true);
     }
 }
 
-void SwitchInput::stepDown() { m_stepFilter.pressed(m_clock.now(), false); }
+// Outside step scanning the right button is no switch at all.
+void SwitchInput::stepDown() {
+    if (settings().stepScanning)
+        counted(m_stepFilter.pressed(m_clock.now(), false));
+}
 
 void SwitchInput::stepUp() {
-    if (m_stepFilter.released(m_clock.now()))
+    if (settings().stepScanning && counted(m_stepFilter.released(m_clock.now())))
         step();
+}
+
+bool SwitchInput::counted(PressFilter::Outcome outcome) {
+    if (outcome == PressFilter::Outcome::Counted)
+        m_stats.pressed();
+    else if (outcome == PressFilter::Outcome::Ignored)
+        m_stats.ignored();
+    return outcome == PressFilter::Outcome::Counted;
 }
 
 bool SwitchInput::stepsWith(SwitchKey key) const {
@@ -44,11 +56,11 @@ bool SwitchInput::keyDown(SwitchKey key) {
     if (!settings().keyboardSwitch)
         return false;
     if (stepsWith(key)) {
-        if (m_stepFilter.pressed(m_clock.now(), true))
+        if (counted(m_stepFilter.pressed(m_clock.now(), true)))
             step();
     } else {
         m_gestureHeld = false;
-        if (m_selectFilter.pressed(m_clock.now(), true))
+        if (counted(m_selectFilter.pressed(m_clock.now(), true)))
             select(false);
     }
     return true;
@@ -76,8 +88,6 @@ void SwitchInput::select(bool gesture) {
 }
 
 void SwitchInput::step() {
-    if (!settings().stepScanning)
-        return;
     if (m_browsing.browsing())
         m_browsing.Timer4Timer();
     else

@@ -8,6 +8,7 @@
 #include "scan/SwitchPress.h"
 #include "scan/TextBrowsing.h"
 #include "scan/Voice.h"
+#include "scan/WritingStats.h"
 
 namespace letrano::scan {
 
@@ -19,7 +20,8 @@ namespace letrano::scan {
 class SwitchInput {
 public:
     SwitchInput(const ScanOptions& options, const Clock& clock, ScanCycle& cycle,
-                TextBrowsing& browsing, SwitchPress& press, Gestures& gestures, Voice& voice);
+                TextBrowsing& browsing, SwitchPress& press, Gestures& gestures, Voice& voice,
+                WritingStats& stats);
 
     void selectDown();
     void selectUp();
@@ -35,6 +37,8 @@ private:
     const SwitchSettings& settings() const { return m_options.contacteur; }
     // Which switch a key works: the step switch for Enter in step scanning.
     bool stepsWith(SwitchKey key) const;
+    // Counts what the filter made of a press; whether it counted.
+    bool counted(PressFilter::Outcome outcome);
     void select(bool gesture);
     void step();
 
@@ -45,6 +49,7 @@ private:
     SwitchPress& m_press;
     Gestures& m_gestures;
     Voice& m_voice;
+    WritingStats& m_stats;
     PressFilter m_selectFilter;
     PressFilter m_stepFilter;
     // The select switch is held down for a double-click's gesture.

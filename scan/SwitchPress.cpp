@@ -4,9 +4,10 @@ namespace letrano::scan {
 
 SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                          notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                         TextBrowsing& browsing, WordPrediction& words, Voice& voice)
+                         TextBrowsing& browsing, WordPrediction& words, Voice& voice,
+                         WritingStats& stats)
     : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
-      m_browsing(browsing), m_words(words), m_voice(voice) {}
+      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats) {}
 
 void SwitchPress::FormClick() {
     const int pressed = m_keyboard.position;
@@ -31,6 +32,7 @@ void SwitchPress::SelectScanItem() {
         m_keyboard.strip.entered = true;
         break;
     case EntryKind::Word:
+        m_stats.wordChosen();
         m_words.choose(m_keyboard.position);
         if (!m_editor.insertMode())
             m_editor.PressEndKey();
@@ -47,8 +49,10 @@ void SwitchPress::SelectScanItem() {
         else
             m_keyboard.diaeresisPending = true;
     }
-    if (m_keyboard.isDown(kEraseButton))
+    if (m_keyboard.isDown(kEraseButton)) {
+        m_stats.erased();
         m_editor.EraseCharacter();
+    }
 }
 
 void SwitchPress::selectKeyboardEntry() {

@@ -7,6 +7,7 @@
 #include "scan/TextBrowsing.h"
 #include "scan/Voice.h"
 #include "scan/WordPrediction.h"
+#include "scan/WritingStats.h"
 
 #include <string_view>
 
@@ -19,7 +20,8 @@ class SwitchPress {
 public:
     SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                 notepad::NotepadEditor& editor, notepad::EditorHost& host,
-                TextBrowsing& browsing, WordPrediction& words, Voice& voice);
+                TextBrowsing& browsing, WordPrediction& words, Voice& voice,
+                WritingStats& stats);
 
     void FormClick();
 
@@ -39,6 +41,7 @@ private:
     TextBrowsing& m_browsing;
     WordPrediction& m_words;
     Voice& m_voice;
+    WritingStats& m_stats;
 };
 
 } // namespace letrano::scan

@@ -33,7 +33,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 19> kFields = {{
+const std::array<Field, 20> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -47,6 +47,7 @@ const std::array<Field, 19> kFields = {{
     {"ClavierFrequence", &Settings::clavierFrequence, true},
     {"BalayageAuditif", &Settings::balayageAuditif, true},
     {"EchoVocal", &Settings::echoVocal, true},
+    {"Statistiques", &Settings::statistiques, true},
     {"ContacteurClavier", &Settings::contacteurClavier, true},
     {"TempsAcceptation", &Settings::tempsAcceptation, true},
     {"AntiRebond", &Settings::antiRebond, true},

@@ -33,10 +33,10 @@ TEST_P(PressFilterTest, CountsOnlyThePressesTheSettingsLetThrough) {
     settings.debounceMs = c.debounceMs;
     PressFilter filter(settings);
     for (const Event& event : c.events) {
-        const bool counted = event.move == Move::Up
-                                 ? filter.released(event.at)
-                                 : filter.pressed(event.at, event.move == Move::DownActing);
-        EXPECT_EQ(counted, event.counts) << "at " << event.at;
+        const PressFilter::Outcome outcome =
+            event.move == Move::Up ? filter.released(event.at)
+                                   : filter.pressed(event.at, event.move == Move::DownActing);
+        EXPECT_EQ(outcome == PressFilter::Outcome::Counted, event.counts) << "at " << event.at;
     }
 }
 

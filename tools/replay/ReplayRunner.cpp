@@ -25,13 +25,14 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 6> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 7> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
     {"fonts", [](form::MainForm& form) { return fontsLine(form); }},
     {"words", [](form::MainForm& form) { return wordsLine(form); }},
     {"extras", [](form::MainForm& form) { return extrasLine(form); }},
+    {"stats", [](form::MainForm& form) { return statsLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();

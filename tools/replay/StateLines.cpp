@@ -137,6 +137,7 @@ std::string extrasLine(const form::MainForm& form) {
     line += " Clavierparfrquence1=" + onOff(options.frequencyKeyboard);
     line += " Balayageauditif1=" + onOff(options.auditoryScanning);
     line += " Echovocal1=" + onOff(options.voiceEcho);
+    line += " Tenirdesstatistiques1=" + onOff(options.keepStatistics);
     for (const SwitchField& field : kSwitchFields) {
         line += ' ';
         line += field.name;
@@ -147,6 +148,13 @@ std::string extrasLine(const form::MainForm& form) {
             line += std::to_string(options.contacteur.*std::get<int scan::SwitchSettings::*>(field.member));
     }
     return line;
+}
+
+std::string statsLine(const form::MainForm& form) {
+    const scan::SessionCounts& counts = form.stats().current();
+    return "stats chars=" + std::to_string(counts.chars) + " words=" + std::to_string(counts.words) +
+           " presses=" + std::to_string(counts.presses) +
+           " ignored=" + std::to_string(counts.ignored) + " erases=" + std::to_string(counts.erases);
 }
 
 } // namespace letrano::replay

@@ -21,4 +21,7 @@ std::string wordsLine(const form::MainForm& form);
 // The options that the first version did not have, in a fixed order.
 std::string extrasLine(const form::MainForm& form);
 
+// `stats`: the current session's counters.
+std::string statsLine(const form::MainForm& form);
+
 } // namespace letrano::replay

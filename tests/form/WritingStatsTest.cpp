@@ -1,0 +1,93 @@
+#include "core/ErrorBox.h"
+#include "form/EventDispatcher.h"
+#include "form/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace letrano::form {
+namespace {
+
+class NoMasks : public scan::MaskPictureLoader {
+public:
+    scan::Bitmap load(const std::string&) override { return {}; }
+};
+
+class NoErrors : public ErrorBox {
+public:
+    void showError(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+class Sessions : public scan::SessionSink {
+public:
+    void record(const scan::WritingSession& session) override { recorded.push_back(session); }
+    std::vector<scan::WritingSession> recorded;
+};
+
+class WritingStatsTest : public ::testing::Test {
+protected:
+    void start(bool keeping) {
+        form.useStatisticsSink(sessions);
+        settings::Settings stored;
+        stored.statistiques = keeping;
+        stored.vitesse = 14;
+        dispatcher.dispatch([&] { form.FormCreate(stored, std::nullopt); });
+        dispatcher.dispatch([this] { form.FormShow(); });
+    }
+    // The user types at `at` ms.
+    void typeAt(std::int64_t at, std::string_view text) {
+        form.clock().setNow(at);
+        dispatcher.dispatch([&] { form.notepad().typeText(text); });
+    }
+    void close() {
+        dispatcher.dispatch([this] { form.FormClose(); });
+    }
+
+    Sessions sessions;
+    NoMasks masks;
+    NoErrors errors;
+    MainForm form{masks};
+    EventDispatcher dispatcher{form, errors};
+};
+
+TEST_F(WritingStatsTest, NothingIsRecordedUnlessTheUserKeepsStatistics) {
+    start(false);
+    typeAt(1000, "abc");
+    close();
+    EXPECT_TRUE(sessions.recorded.empty());
+    EXPECT_EQ(form.stats().current().chars, 0); // counted, then ended with the close
+}
+
+// Ten minutes without a press or a character end a session at its last activity; the
+// next one starts with the next activity, and the close ends it.
+TEST_F(WritingStatsTest, APauseOfTenMinutesEndsASession) {
+    start(true);
+    constexpr std::int64_t gap = scan::WritingStats::kIdleGapMs;
+    typeAt(1000, "ab");
+    typeAt(1000 + gap - 1, "c"); // just short of the gap: the same session
+    typeAt(1000 + 2 * gap - 1, "de");
+    form.clock().setNow(3 * gap);
+    close();
+    ASSERT_EQ(sessions.recorded.size(), 2u);
+    const scan::WritingSession& first = sessions.recorded[0];
+    EXPECT_EQ(first.startMs, 0);
+    EXPECT_EQ(first.endMs, 1000 + gap - 1);
+    EXPECT_EQ(first.counts.chars, 3);
+    EXPECT_EQ(first.speed, 14);
+    EXPECT_EQ(first.options, "CacheClavier1 Rinitialiseraprschoix1");
+    const scan::WritingSession& second = sessions.recorded[1];
+    EXPECT_EQ(second.startMs, 1000 + 2 * gap - 1);
+    EXPECT_EQ(second.endMs, 3 * gap);
+    EXPECT_EQ(second.counts.chars, 2);
+}
+
+TEST_F(WritingStatsTest, ASessionWithoutActivityIsNotRecorded) {
+    start(true);
+    form.clock().setNow(60000);
+    close();
+    EXPECT_TRUE(sessions.recorded.empty());
+}
+
+} // namespace
+} // namespace letrano::form
