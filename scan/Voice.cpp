@@ -155,8 +155,11 @@ void Voice::echoTyping() {
     if (!separator.empty() && !word.empty()) {
         // A finished word is said whole, with the sign that ended it.
         std::string said = notepad::cp1252ToUtf8(word);
-        if (separator != " " && separator != "\r\n")
-            said += " " + spokenName(separator);
+        if (separator != " " && separator != "\r\n") {
+            // A char, not " ": GCC 12 at -O3 warns wrongly on a one-character literal.
+            said += ' ';
+            said += spokenName(separator);
+        }
         say(said);
         return;
     }
