@@ -1,5 +1,8 @@
 #include "app/KeyButton.h"
 
+#include "app/KeyAccessibility.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -7,6 +10,7 @@
 namespace letrano::app {
 
 KeyButton::KeyButton(int number, QWidget* parent) : QWidget(parent), m_number(number) {
+    exposeKeysAsButtons();
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -29,6 +33,24 @@ void KeyButton::setDown(bool down) {
         return;
     m_down = down;
     update();
+    if (down) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
+    QAccessible::State changed;
+    changed.focused = true;
+    changed.selected = true;
+    QAccessibleStateChangeEvent released(this, changed);
+    QAccessible::updateAccessibility(&released);
+}
+
+void KeyButton::setCovered(bool covered) {
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    QAccessibleEvent event(this, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 void KeyButton::setPicture(const QPixmap& strip, int left) {

@@ -13,6 +13,10 @@ inline const QColor kHighlightedKeyTextColour(255, 0, 255);
 // One key of the keyboard panel or the word strip: a caption in its font, or one image of a
 // four-state picture strip (up, disabled, held, down). Pressing it is not a switch
 // press: it only asks to be shown down.
+//
+// Screen readers see it as a push button (KeyAccessibility): the key shown down is the
+// scan's highlight, which they follow as their focus; a key the mask lies over is
+// hidden from them.
 class KeyButton : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +26,13 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
     void setTextColour(const QColor& colour);
+    // A key newly shown down is announced to screen readers as the focus; the keyboard
+    // focus stays where it is.
     void setDown(bool down);
     bool isDown() const { return m_down; }
+    // Whether the mask is drawn over the key, which a screen reader then does not show.
+    void setCovered(bool covered);
+    bool isCovered() const { return m_covered; }
     // A picture strip of four states, drawn `left` pixels from the left edge, or
     // centred for -1.
     void setPicture(const QPixmap& strip, int left);
@@ -45,6 +54,7 @@ private:
     int m_pictureLeft = -1;
     bool m_down = false;
     bool m_held = false;
+    bool m_covered = false;
 };
 
 } // namespace letrano::app

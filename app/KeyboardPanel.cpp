@@ -1,8 +1,11 @@
 #include "app/KeyboardPanel.h"
 
 #include "app/Cp1252Text.h"
+#include "app/KeyNames.h"
 #include "app/Pictures.h"
 #include "scan/ScanTables.h"
+
+#include <cstdint>
 
 namespace letrano::app {
 
@@ -14,11 +17,40 @@ const QRect kReadKeyPlace(128, 192, 81, 22);
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
 
+// A character key shows its caption and is named after it.
+void showCaption(KeyButton* key, const scan::KeyboardState& keyboard) {
+    const QString shown = fromCp1252(keyboard.caption(key->number()));
+    if (shown == key->caption())
+        return;
+    key->setCaption(shown);
+    key->setAccessibleName(QString::fromStdString(characterKeyName(keyboard, key->number())));
+}
+
+// Whether the mask's picture is drawn over the middle of the key: a screen reader does
+// not show what the user cannot see.
+bool maskHides(const scan::KeyboardState& keyboard, int button) {
+    if (!keyboard.maskVisible || !keyboard.maskPicture || !scan::maskCovers(button))
+        return false;
+    const scan::KeyButtonInfo& key = scan::keyButton(button);
+    const int x = key.left + key.width / 2 - scan::kMaskArea.left;
+    const int y = key.top + key.height / 2 - scan::kMaskArea.top;
+    const scan::Bitmap& picture = *keyboard.maskPicture;
+    if (x >= picture.width || y >= picture.height)
+        return false;
+    const std::uint32_t pixel =
+        picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                       static_cast<std::size_t>(x)];
+    return (pixel >> 24) != 0;
+}
+
 KeyButton* makeKey(KeyboardPanel* panel, int number) {
     const scan::KeyButtonInfo& info = scan::keyButton(number);
     auto* key = new KeyButton(number, panel);
+    key->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
     key->setGeometry(info.left, info.top, info.width, info.height);
-    key->setCaption(fromCp1252(info.lowerCaption));
+    // A character key's caption and name come as the keyboard is drawn.
+    if (number > scan::kCharacterKeyCount)
+        key->setAccessibleName(QString::fromStdString(commandKeyName(number)));
     if (info.picture != scan::KeyPicture::None)
         key->setPicture(keyPicture(info.picture), info.pictureLeft);
     if (info.showsHint)
@@ -30,6 +62,7 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
 } // namespace
 
 KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
+    setAccessibleName(QStringLiteral("Clavier"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
@@ -57,23 +90,35 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     m_readKey->setObjectName(QStringLiteral("SpeedButton%1").arg(scan::kReadButton));
     m_readKey->setGeometry(kReadKeyPlace);
     m_readKey->setCaption(QString::fromLatin1(scan::kReadCommand));
-    m_readKey->setAccessibleName(QStringLiteral("lire"));
+    m_readKey->setAccessibleName(QString::fromStdString(commandKeyName(scan::kReadButton)));
     m_readKey->hide();
     QObject::connect(m_readKey, &KeyButton::clicked, this, &KeyboardPanel::keyClicked);
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
+    // The key that was down goes up before another goes down, so that a screen reader
+    // hears the highlight leave before it comes.
+    KeyButton* highlighted = nullptr;
     for (KeyButton* key : m_keys) {
         const int number = key->number();
-        key->setDown(keyboard.isDown(number));
+        if (keyboard.isDown(number))
+            highlighted = key;
+        else
+            key->setDown(false);
+        key->setCovered(maskHides(keyboard, number));
         if (number <= scan::kCharacterKeyCount) {
-            key->setCaption(fromCp1252(keyboard.caption(number)));
+            showCaption(key, keyboard);
             key->setTextColour(keyboard.fuchsiaKey == number ? kHighlightedKeyTextColour
                                                              : kKeyTextColour);
         }
     }
     m_readKey->setVisible(keyboard.readKeyShown);
-    m_readKey->setDown(keyboard.isDown(scan::kReadButton));
+    if (keyboard.isDown(scan::kReadButton))
+        highlighted = m_readKey;
+    else
+        m_readKey->setDown(false);
+    if (highlighted != nullptr)
+        highlighted->setDown(true);
     m_mask->setVisible(keyboard.maskVisible);
     m_mask->setPicture(keyboard.maskPicture);
 }

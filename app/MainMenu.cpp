@@ -16,7 +16,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-constexpr std::array<MenuItem, 27> kItems = {{
+constexpr std::array<MenuItem, 30> kItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -39,6 +39,9 @@ constexpr std::array<MenuItem, 27> kItems = {{
     {"Options", "Balayageauditif1", "Balayage auditif", true},
     {"Options", "Echovocal1", "Écho vocal", true},
     {"Options", "Lireletexte1", "Lire le texte", false},
+    {"Options", "", "", false},
+    {"Options", "Tenirdesstatistiques1", "Tenir des statistiques", true},
+    {"Options", "Statistiques1", "Statistiques...", false},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},
@@ -93,6 +96,7 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("Clavierparfrquence1")->setChecked(options.frequencyKeyboard);
     item("Balayageauditif1")->setChecked(options.auditoryScanning);
     item("Echovocal1")->setChecked(options.voiceEcho);
+    item("Tenirdesstatistiques1")->setChecked(options.keepStatistics);
 }
 
 void MainMenu::showVoice(const std::optional<std::string>& missing) {

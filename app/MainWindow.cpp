@@ -1,7 +1,9 @@
 #include "app/MainWindow.h"
 
 #include "app/Cp1252Text.h"
+#include "app/DesktopApplications.h"
 #include "app/QtFontChoice.h"
+#include "app/StatisticsWindow.h"
 #include "app/SwitchSettingsDialog.h"
 #include "form/MenuCommands.h"
 #include "notepad/FontFamilies.h"
@@ -84,7 +86,11 @@ MainWindow::MainWindow(QApplication& application, const QString& programFolder,
 MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& paths,
                        const TimeSource* time)
     : m_application(application), m_masks(paths.resources), m_desktop(this, paths),
-      m_shell(QString::fromStdString(paths.resources)), m_about(this),
+      m_shell(QString::fromStdString(paths.resources), this, openWithDesktopApplication),
+      m_about(this),
+      m_statistics(QString::fromStdString(paths.dataFolder + "/letrano-statistiques.sqlite"),
+                   QDateTime::currentDateTime(),
+                   [this](const std::string& text) { m_errors.showError(text); }),
       m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
                            m_about}),
       m_errors(this), m_dispatcher(m_form, m_errors),
@@ -99,6 +105,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
           }) {
     const std::string& settingsPath = paths.settingsFile;
     m_form.useSpeaker(m_speaker);
+    m_form.useStatisticsSink(m_statistics);
     if (paths.installed)
         m_form.useDataFolder(paths.dataFolder);
     m_dispatcher.dispatch(
@@ -139,9 +146,12 @@ void MainWindow::buildSurface() {
     // In the order the focus moves through them.
     m_lowerBox = new ScanBox(m_surface);
     m_lowerBox->setGeometry(8, 296, 65, 21);
+    m_lowerBox->setAccessibleName(QStringLiteral("Élément balayé, minuscules"));
     m_notepad = new NotepadView(m_form.notepad(), m_surface);
     m_notepad->setGeometry(8, 328, 777, 209);
+    m_notepad->setAccessibleName(QStringLiteral("Texte"));
     m_speedBar = new QSlider(Qt::Horizontal, m_surface);
+    m_speedBar->setAccessibleName(QStringLiteral("Balayage"));
     m_speedBar->setGeometry(0, 248, 161, 45);
     m_speedBar->setRange(scan::SpeedControl::kMinimum, scan::SpeedControl::kMaximum);
     m_speedBar->setValue(scan::SpeedControl::kDesignPosition);
@@ -161,15 +171,18 @@ void MainWindow::buildSurface() {
     // Each keystroke is a change of its own: nothing completes what the user types.
     m_keyboardFontBox->setCompleter(nullptr);
     m_keyboardFontBox->setGeometry(8, 208, 145, 21);
+    nameEditableBox(m_keyboardFontBox, QStringLiteral("Police du clavier"));
     m_keyboardFontBox->setAttribute(Qt::WA_NoMousePropagation);
     m_upperBox = new ScanBox(m_surface);
     m_upperBox->setGeometry(8, 296, 65, 21);
+    m_upperBox->setAccessibleName(QStringLiteral("Élément balayé, majuscules"));
     m_restZone = new RestZone(m_surface);
     m_restZone->setGeometry(8, 56, 145, 129);
     m_restZone->setAttribute(Qt::WA_NoMousePropagation);
 
-    makeLabel(m_surface, "Police du clavier", 8, 192, 78, 13);
-    makeLabel(m_surface, "Balayage", 8, 232, 44, 13);
+    // A label names its control for a screen reader too.
+    makeLabel(m_surface, "Police du clavier", 8, 192, 78, 13)->setBuddy(m_keyboardFontBox);
+    makeLabel(m_surface, "Balayage", 8, 232, 44, 13)->setBuddy(m_speedBar);
     m_phaseLabel = makeLabel(m_surface, "Label4", 168, 304, 32, 13);
     m_phaseLabel->hide();
 
@@ -274,6 +287,10 @@ void MainWindow::chooseMenuItem(std::string_view name) {
         run([this, handler] { (m_form.*handler)(); });
         return;
     }
+    if (name == "Statistiques1") {
+        showStatistics();
+        return;
+    }
     if (name == "Rglagesducontacteur1") {
         chooseSwitchSettings();
         return;
@@ -294,6 +311,11 @@ void MainWindow::chooseSwitchSettings() {
         return;
     const scan::SwitchSettings chosen = dialog.settings();
     run([&] { m_form.setSwitchSettings(chosen); });
+}
+
+void MainWindow::showStatistics() {
+    StatisticsWindow window(m_statistics, this);
+    window.exec();
 }
 
 void MainWindow::run(const std::function<void()>& handler) {

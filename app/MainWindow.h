@@ -2,6 +2,7 @@
 
 #include "app/ClickArea.h"
 #include "app/QtSpeaker.h"
+#include "app/StatisticsStore.h"
 #include "settings/ProgramPaths.h"
 #include "app/KeyboardPanel.h"
 #include "app/MonotonicTimeSource.h"
@@ -75,6 +76,7 @@ private:
     void buildSurface();
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
+    void showStatistics();
     void chooseSwitchSettings();
     void refresh();
     void drawFonts();
@@ -90,6 +92,7 @@ private:
     QtShell m_shell;
     AboutDialog m_about;
     QtSpeaker m_speaker;
+    StatisticsStore m_statistics;
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;

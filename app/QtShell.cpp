@@ -1,14 +1,24 @@
 #include "app/QtShell.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace letrano::app {
 
+QtShell::QtShell(QString resourcesFolder, QWidget* window, Opener open)
+    : m_folder(std::move(resourcesFolder)), m_window(window), m_open(std::move(open)) {}
+
 void QtShell::openDocument(const std::string& fileName) {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir(m_folder).filePath(QString::fromStdString(fileName))));
+    const QString path = QDir(m_folder).filePath(QString::fromStdString(fileName));
+    // A missing document is said in the program's own window rather than by whatever
+    // application the desktop would start on nothing.
+    if (QFileInfo::exists(path) && m_open(path))
+        return;
+    if (m_help == nullptr)
+        m_help = new HelpWindow(m_window);
+    m_help->showDocument(path);
 }
 
 } // namespace letrano::app

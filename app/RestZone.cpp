@@ -5,6 +5,7 @@
 namespace letrano::app {
 
 RestZone::RestZone(QWidget* parent) : ClickArea(parent) {
+    setAccessibleName(QStringLiteral("Zone de repos"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -15,6 +16,7 @@ void RestZone::draw(bool yellow, const QString& caption) {
         return;
     m_yellow = yellow;
     m_caption = caption;
+    setAccessibleDescription(caption);
     QPalette colours = palette();
     colours.setColor(QPalette::Window,
                      yellow ? QColor(Qt::yellow) : colours.color(QPalette::Button));

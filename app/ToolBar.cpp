@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace letrano::app {
@@ -29,9 +30,11 @@ constexpr std::array<std::pair<int, int>, 3> kSeparators = {{{171, 8}, {236, 29}
 constexpr std::array<const char*, 15> kSizes = {"8",  "10", "12", "14", "16", "18", "20", "22",
                                                 "24", "26", "28", "30", "36", "48", "72"};
 
-QComboBox* makeBox(QWidget* parent, int left, int width, const char* text, const char* hint) {
+QComboBox* makeBox(QWidget* parent, int left, int width, const char* text, const char* hint,
+                   const char* name) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
+    nameEditableBox(box, QString::fromUtf8(name));
     // Each keystroke is a change of its own: nothing completes what the user types.
     box->setCompleter(nullptr);
     box->setGeometry(left, 7, width, 21);
@@ -42,6 +45,11 @@ QComboBox* makeBox(QWidget* parent, int left, int width, const char* text, const
 }
 
 } // namespace
+
+void nameEditableBox(QComboBox* box, const QString& name) {
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+}
 
 ToolBar::ToolBar(QWidget* parent) : ClickArea(parent) {
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
@@ -65,8 +73,8 @@ ToolBar::ToolBar(QWidget* parent) : ClickArea(parent) {
         connect(button, &QToolButton::clicked, this, [this, index] { emit buttonClicked(index); });
         m_buttons[i] = button;
     }
-    m_fontBox = makeBox(this, 265, 145, "Polices", "Polices du bloc-notes");
-    m_sizeBox = makeBox(this, 441, 52, "Taille", "Taille de la police du bloc-notes");
+    m_fontBox = makeBox(this, 265, 145, "Polices", "Polices du bloc-notes", "Police du texte");
+    m_sizeBox = makeBox(this, 441, 52, "Taille", "Taille de la police du bloc-notes", "Taille");
     for (const char* size : kSizes)
         m_sizeBox->addItem(QString::fromLatin1(size));
     m_sizeBox->setCurrentIndex(-1);

@@ -32,4 +32,8 @@ private:
     QComboBox* m_sizeBox = nullptr;
 };
 
+// Names an editable box for screen readers. On Linux, Qt gives a box's value as its name
+// and has the reader land on its line edit, so the line edit carries the name too.
+void nameEditableBox(QComboBox* box, const QString& name);
+
 } // namespace letrano::app

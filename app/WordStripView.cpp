@@ -2,9 +2,7 @@
 
 #include "app/Cp1252Text.h"
 #include "app/Pictures.h"
-#include "app/StripKeyAccessibility.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -24,21 +22,10 @@ constexpr int kWordPixelSize = 16;
 constexpr int kSmallestWordPixelSize = 10;
 constexpr int kTextMargin = 4;
 
-// Tells screen readers that a key is now shown pressed or no longer.
-void showDown(KeyButton* key, bool down) {
-    if (key->isDown() == down)
-        return;
-    key->setDown(down);
-    QAccessible::State changed;
-    changed.pressed = true;
-    QAccessibleStateChangeEvent event(key, changed);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 WordStripView::WordStripView(QWidget* parent) : ClickArea(parent) {
-    exposeStripKeysAsButtons();
+    setAccessibleName(QStringLiteral("Mots proposés"));
     QFont wordFont(QStringLiteral("Arial"));
     wordFont.setPixelSize(kWordPixelSize);
     wordFont.setBold(true);
@@ -67,7 +54,6 @@ void WordStripView::draw(const scan::KeyboardState& keyboard, const scan::ScanOp
     const std::vector<std::string>& words = keyboard.strip.words;
     KeyButton* selector = key(scan::kWordsButton);
     selector->setVisible(!words.empty());
-    showDown(selector, keyboard.isDown(scan::kWordsButton));
     for (std::size_t i = 0; i < scan::kMaxWords; ++i) {
         KeyButton* wordKey = m_keys[1 + i];
         const bool shown = i < words.size();
@@ -75,10 +61,20 @@ void WordStripView::draw(const scan::KeyboardState& keyboard, const scan::ScanOp
         if (!shown)
             continue;
         const bool down = keyboard.isDown(wordKey->number());
-        showDown(wordKey, down);
         wordKey->setTextColour(down ? kHighlightedKeyTextColour : kKeyTextColour);
         showWord(i, fromCp1252(words[i]));
     }
+    // The key that was down goes up before another goes down, so that a screen reader
+    // hears the highlight leave before it comes.
+    KeyButton* highlighted = nullptr;
+    for (KeyButton* stripKey : m_keys) {
+        if (keyboard.isDown(stripKey->number()))
+            highlighted = stripKey;
+        else
+            stripKey->setDown(false);
+    }
+    if (highlighted != nullptr)
+        highlighted->setDown(true);
 }
 
 void WordStripView::resizeEvent(QResizeEvent* event) {

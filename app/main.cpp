@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     letrano::app::installFrenchTranslations(application);
     // The application's title names the error box too.
     QApplication::setApplicationName(QStringLiteral("Letrano"));
+    // Desktops match the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LETRANO_APP_ID));
     // Windows font names keep their metric twins on other desktops.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});

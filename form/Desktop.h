@@ -9,8 +9,8 @@
 
 namespace letrano::form {
 
-// Opens a document of the program's folder with the desktop's application for it;
-// nothing happens, silently, when it cannot.
+// Opens a document of the program's folder with the desktop's application for it, or
+// shows it in a window of the program's own when no application can.
 class Shell {
 public:
     virtual ~Shell() = default;

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace letrano::pictures::testing {
@@ -59,6 +60,16 @@ constexpr std::array<PictureSize, 20> kPictures = {{
     {"Images/Cache6.bmp", 584, 166},
 }};
 
+// The program's icon, at each size of the desktop's icon theme.
+constexpr std::array<PictureSize, 6> kIcons = {{
+    {"icons/16x16.png", 16, 16},
+    {"icons/32x32.png", 32, 32},
+    {"icons/48x48.png", 48, 48},
+    {"icons/64x64.png", 64, 64},
+    {"icons/128x128.png", 128, 128},
+    {"icons/256x256.png", 256, 256},
+}};
+
 void PrintTo(const PictureSize& picture, std::ostream* out) {
     *out << picture.name;
 }
@@ -74,6 +85,8 @@ TEST(Pictures, GeneratesExactlyTheListedPictures) {
     std::set<std::string> expected;
     for (const PictureSize& picture : kPictures)
         expected.insert(picture.name);
+    for (const PictureSize& icon : kIcons)
+        expected.insert(icon.name);
     const std::vector<std::string>& names = GeneratedPictures::instance().names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     EXPECT_EQ(names.size(), expected.size()) << "a picture is written twice";
@@ -83,9 +96,11 @@ TEST(Pictures, GeneratesExactlyTheListedPictures) {
 TEST(Pictures, EveryCommittedPictureIsGenerated) {
     const std::vector<std::string>& names = GeneratedPictures::instance().names();
     const std::set<std::string> generated(names.begin(), names.end());
-    for (const char* folder : {"keys", "toolbar", "Images"}) {
+    const std::array<std::pair<const char*, const char*>, 4> kFolders = {{
+        {"keys", ".bmp"}, {"toolbar", ".bmp"}, {"Images", ".bmp"}, {"icons", ".png"}}};
+    for (const auto& [folder, extension] : kFolders) {
         for (const auto& entry : std::filesystem::directory_iterator(committedFolder() / folder)) {
-            if (entry.path().extension() != ".bmp") {
+            if (entry.path().extension() != extension) {
                 continue;
             }
             const std::string name = std::string(folder) + "/" + entry.path().filename().string();
@@ -94,9 +109,9 @@ TEST(Pictures, EveryCommittedPictureIsGenerated) {
     }
 }
 
-class EveryPicture : public ::testing::TestWithParam<PictureSize> {};
+class EveryGeneratedFile : public ::testing::TestWithParam<PictureSize> {};
 
-TEST_P(EveryPicture, IsTheCommittedFileByteForByte) {
+TEST_P(EveryGeneratedFile, IsTheCommittedFileByteForByte) {
     const std::string name = GetParam().name;
     const Bytes generated = GeneratedPictures::instance().bytes(name);
     const Bytes committed = readFile(committedFolder() / name);
@@ -106,6 +121,13 @@ TEST_P(EveryPicture, IsTheCommittedFileByteForByte) {
         << "first difference at byte " << (difference.first - generated.begin())
         << "; regenerate with the pictures target";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EveryGeneratedFile, ::testing::ValuesIn(kPictures),
+                         [](const auto& info) { return testNameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Icons, EveryGeneratedFile, ::testing::ValuesIn(kIcons),
+                         [](const auto& info) { return testNameOf(info.param.name); });
+
+class EveryPicture : public ::testing::TestWithParam<PictureSize> {};
 
 TEST_P(EveryPicture, IsAnUncompressedFourBitBottomUpBmpOfItsSize) {
     const PictureSize& expected = GetParam();

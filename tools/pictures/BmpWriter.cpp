@@ -1,8 +1,8 @@
 #include "tools/pictures/BmpWriter.h"
 
+#include "tools/pictures/FileBytes.h"
+
 #include <cstdint>
-#include <fstream>
-#include <stdexcept>
 
 namespace letrano::pictures {
 
@@ -78,13 +78,7 @@ std::vector<unsigned char> encodeBmp(const Canvas& canvas) {
 }
 
 void writeBmp(const Canvas& canvas, const std::filesystem::path& file) {
-    const std::vector<unsigned char> bytes = encodeBmp(canvas);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    writeFileBytes(encodeBmp(canvas), file);
 }
 
 } // namespace letrano::pictures

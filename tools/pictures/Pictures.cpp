@@ -1,11 +1,14 @@
 #include "tools/pictures/Pictures.h"
 
 #include "scan/ScanTables.h"
+#include "tools/pictures/AppIcon.h"
 #include "tools/pictures/BmpWriter.h"
+#include "tools/pictures/PngWriter.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace letrano::pictures {
@@ -321,6 +324,10 @@ std::vector<Picture> drawAllPictures() {
     pictures.push_back({"about.bmp", drawAbout()});
     for (const scan::RowInfo& row : scan::rows())
         pictures.push_back({fileNameOf(row.maskPicture), drawMask(row)});
+    for (int size : kAppIconSizes) {
+        const std::string side = std::to_string(size);
+        pictures.push_back({"icons/" + side + "x" + side + ".png", drawAppIcon(size)});
+    }
     return pictures;
 }
 
@@ -329,7 +336,11 @@ std::vector<std::string> writeAllPictures(const std::filesystem::path& folder) {
     for (const Picture& picture : drawAllPictures()) {
         const std::filesystem::path file = folder / picture.name;
         std::filesystem::create_directories(file.parent_path());
-        writeBmp(picture.canvas, file);
+        // The window reads BMP; the desktop's icon theme wants PNG.
+        if (file.extension() == ".png")
+            writePng(picture.canvas, file);
+        else
+            writeBmp(picture.canvas, file);
         names.push_back(picture.name);
     }
     return names;

@@ -14,7 +14,8 @@ struct Picture {
 };
 
 // Every picture of the window: the key glyph strips, the toolbar pictures in their
-// normal and "under the pointer" forms, the About box icon and the row masks.
+// normal and "under the pointer" forms, the About box icon, the row masks, and the
+// program's icon for the desktop at each size of the icon theme.
 std::vector<Picture> drawAllPictures();
 
 // Writes every picture under folder, creating the subfolders it needs, and returns

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace letrano::app {
+
+// Opens a file with the desktop's application for its type. False when the desktop has
+// none: no launcher, or, on a freedesktop system, no application chosen for the type
+// itself (a plain text editor taking the RTF as text would show its code).
+bool openWithDesktopApplication(const QString& path);
+
+} // namespace letrano::app

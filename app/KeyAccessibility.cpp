@@ -1,0 +1,43 @@
+#include "app/KeyAccessibility.h"
+
+#include "app/KeyButton.h"
+
+#include <QAccessibleWidget>
+
+namespace letrano::app {
+
+namespace {
+
+class KeyAccessible final : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(KeyButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* key = static_cast<const KeyButton*>(widget());
+        // The scan moves a focus of its own over the keys, which never take the real one.
+        state.focusable = true;
+        state.selectable = true;
+        state.focused = key->isDown();
+        state.selected = key->isDown();
+        if (key->isCovered())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* keyInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(KeyButton::staticMetaObject.className()))
+        return nullptr;
+    auto* key = qobject_cast<KeyButton*>(object);
+    return key != nullptr ? new KeyAccessible(key) : nullptr;
+}
+
+} // namespace
+
+void exposeKeysAsButtons() {
+    static const bool installed = (QAccessible::installFactory(keyInterface), true);
+    (void)installed;
+}
+
+} // namespace letrano::app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scan/KeyboardState.h"
+
+#include <string>
+
+namespace letrano::app {
+
+// What a screen reader calls the keys of the keyboard panel, in UTF-8.
+
+// A character key by what it types in the case its caption shows: a letter or a digit
+// as itself ("a", "é", "A"); a sign, or the space, by its spoken name ("virgule"), which
+// a reader would otherwise say badly or not at all.
+std::string characterKeyName(const scan::KeyboardState& keyboard, int button);
+
+// Any other key by its entry of the scan: "effacer", "majuscules minuscules", "ligne 1",
+// "parcours", "lire".
+std::string commandKeyName(int button);
+
+} // namespace letrano::app

@@ -1,0 +1,174 @@
+#include "app/StatisticsStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace letrano::app {
+
+namespace {
+
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, start TEXT NOT NULL, "
+    "end TEXT NOT NULL, chars INTEGER, words INTEGER, presses INTEGER, ignored INTEGER, "
+    "erases INTEGER, speed INTEGER, options TEXT)";
+
+QString isoTime(const QDateTime& time) { return time.toString(Qt::ISODate); }
+
+QByteArray csvField(const QString& text) {
+    QByteArray field = text.toUtf8();
+    if (field.contains(',') || field.contains('"') || field.contains('\n')) {
+        field.replace("\"", "\"\"");
+        field = '"' + field + '"';
+    }
+    return field;
+}
+
+} // namespace
+
+StatisticsStore::StatisticsStore(QString path, QDateTime programStart,
+                                 std::function<void(const std::string&)> report)
+    : m_path(std::move(path)),
+      m_connection(QStringLiteral("statistiques-") + QUuid::createUuid().toString()),
+      m_programStart(std::move(programStart)), m_report(std::move(report)) {}
+
+StatisticsStore::~StatisticsStore() { close(); }
+
+void StatisticsStore::close() {
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_open = false;
+}
+
+bool StatisticsStore::open(bool create) {
+    if (m_open)
+        return true;
+    if (!create && !QFileInfo::exists(m_path))
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                          ? QSqlDatabase::database(m_connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    // Another run writing at the same moment is waited for a little, not failed at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open())
+        return false;
+    QSqlQuery query(db);
+    // A file that is no database fails here, before anything is written to it.
+    if (!query.exec(QString::fromLatin1(kCreate))) {
+        db.close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool StatisticsStore::ready() {
+    if (open(true))
+        return true;
+    setAside(QStringLiteral("illisible"));
+    return open(true);
+}
+
+void StatisticsStore::setAside(const QString& why) {
+    close();
+    const QString aside =
+        m_path + QStringLiteral(".") + why + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
+    const bool moved = !QFileInfo::exists(m_path) || QFile::rename(m_path, aside);
+    if (!m_reported) {
+        m_reported = true;
+        m_report(moved ? "Les statistiques étaient illisibles : elles sont mises de côté dans " +
+                             aside.toStdString() + " et un nouvel historique commence."
+                       : "Les statistiques ne peuvent pas être enregistrées dans " +
+                             m_path.toStdString() + ".");
+    }
+}
+
+void StatisticsStore::record(const scan::WritingSession& session) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!ready())
+            return;
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.transaction();
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral(
+            "INSERT INTO sessions (start, end, chars, words, presses, ignored, erases, speed, "
+            "options) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        query.addBindValue(isoTime(m_programStart.addMSecs(session.startMs)));
+        query.addBindValue(isoTime(m_programStart.addMSecs(session.endMs)));
+        query.addBindValue(session.counts.chars);
+        query.addBindValue(session.counts.words);
+        query.addBindValue(session.counts.presses);
+        query.addBindValue(session.counts.ignored);
+        query.addBindValue(session.counts.erases);
+        query.addBindValue(session.speed);
+        query.addBindValue(QString::fromStdString(session.options));
+        if (query.exec() && db.commit())
+            return;
+        db.rollback();
+        // Damaged or held by another past the wait: a new history, once.
+        setAside(QStringLiteral("inutilisable"));
+    }
+}
+
+std::vector<StatisticsStore::Row> StatisticsStore::sessions() {
+    std::vector<Row> rows;
+    if (!open(false))
+        return rows;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT start, end, chars, words, presses, ignored, erases, "
+                                   "speed, options FROM sessions ORDER BY start, id")))
+        return rows;
+    while (query.next()) {
+        Row row;
+        row.start = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
+        row.end = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
+        row.counts.chars = query.value(2).toInt();
+        row.counts.words = query.value(3).toInt();
+        row.counts.presses = query.value(4).toInt();
+        row.counts.ignored = query.value(5).toInt();
+        row.counts.erases = query.value(6).toInt();
+        row.speed = query.value(7).toInt();
+        row.options = query.value(8).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool StatisticsStore::clear() {
+    if (!open(false))
+        return true;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return query.exec(QStringLiteral("DELETE FROM sessions"));
+}
+
+QByteArray StatisticsStore::csv(const std::vector<Row>& rows) {
+    QByteArray out = "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options\n";
+    for (const Row& row : rows) {
+        const QList<QByteArray> fields = {
+            csvField(isoTime(row.start)),          csvField(isoTime(row.end)),
+            QByteArray::number(row.counts.chars),  QByteArray::number(row.counts.words),
+            QByteArray::number(row.counts.presses), QByteArray::number(row.counts.ignored),
+            QByteArray::number(row.counts.erases), QByteArray::number(row.speed),
+            csvField(row.options)};
+        out += fields.join(',') + '\n';
+    }
+    return out;
+}
+
+std::vector<scan::DayFigures> StatisticsStore::days(const std::vector<Row>& rows) {
+    std::vector<scan::RecordedSession> sessions;
+    for (const Row& row : rows) {
+        sessions.push_back({row.start.date().toString(Qt::ISODate).toStdString(),
+                            row.start.msecsTo(row.end), row.counts, row.speed});
+    }
+    return scan::dailyFigures(sessions);
+}
+
+} // namespace letrano::app

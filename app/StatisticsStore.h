@@ -1,0 +1,62 @@
+#pragma once
+
+#include "scan/DailyFigures.h"
+#include "scan/WritingStats.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace letrano::app {
+
+// The history of writing sessions in an SQLite file, written in transactions. A file
+// that cannot be read or written (damaged, locked, not a database) is set aside under
+// another name and a new history begins: only its past is lost, said once a run in the
+// error box. Opened only once a session is recorded or the history is read.
+class StatisticsStore : public scan::SessionSink {
+public:
+    struct Row {
+        QDateTime start;
+        QDateTime end;
+        scan::SessionCounts counts;
+        int speed = 0;
+        QString options;
+    };
+
+    // Times of the sessions count from `programStart`; `report` shows a line in the
+    // error box.
+    StatisticsStore(QString path, QDateTime programStart,
+                    std::function<void(const std::string&)> report);
+    ~StatisticsStore() override;
+    StatisticsStore(const StatisticsStore&) = delete;
+    StatisticsStore& operator=(const StatisticsStore&) = delete;
+
+    void record(const scan::WritingSession& session) override;
+    // The sessions, oldest first; none while there is no history.
+    std::vector<Row> sessions();
+    // Forgets every session; whether it could.
+    bool clear();
+
+    // The sessions as CSV (UTF-8, a header line, one session a line).
+    static QByteArray csv(const std::vector<Row>& rows);
+    // What the chart shows of them.
+    static std::vector<scan::DayFigures> days(const std::vector<Row>& rows);
+
+private:
+    bool open(bool create);
+    bool ready();
+    void setAside(const QString& why);
+    void close();
+
+    QString m_path;
+    QString m_connection;
+    QDateTime m_programStart;
+    std::function<void(const std::string&)> m_report;
+    bool m_open = false;
+    bool m_reported = false;
+};
+
+} // namespace letrano::app
