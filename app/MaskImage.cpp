@@ -13,17 +13,28 @@ void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
     if (picture == m_picture)
         return;
     m_picture = picture;
-    if (m_picture && !m_picture->empty()) {
-        // The pixels already carry alpha 0 where the transparent colour is.
-        // Premultiplied once here, so that painting does not convert it every time.
-        m_image = QImage(reinterpret_cast<const uchar*>(m_picture->pixels.data()),
-                         m_picture->width, m_picture->height, m_picture->width * 4,
-                         QImage::Format_ARGB32)
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    } else {
-        m_image = QImage();
-    }
+    m_image = converted(picture);
     update();
+}
+
+QImage MaskImage::converted(const std::shared_ptr<const scan::Bitmap>& picture) {
+    if (!picture || picture->empty())
+        return {};
+    constexpr std::size_t kKept = 8;
+    std::erase_if(m_converted, [](const auto& entry) { return entry.first.expired(); });
+    for (const auto& [bitmap, image] : m_converted) {
+        if (bitmap.lock() == picture)
+            return image;
+    }
+    // The pixels already carry alpha 0 where the transparent colour is. Premultiplied
+    // once here, so that painting does not convert it every time.
+    QImage image = QImage(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width,
+                          picture->height, picture->width * 4, QImage::Format_ARGB32)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_converted.size() == kKept)
+        m_converted.erase(m_converted.begin());
+    m_converted.emplace_back(picture, image);
+    return image;
 }
 
 void MaskImage::paintEvent(QPaintEvent*) {

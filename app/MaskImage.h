@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace letrano::app {
 
@@ -25,8 +27,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QImage converted(const std::shared_ptr<const scan::Bitmap>& picture);
+
     std::shared_ptr<const scan::Bitmap> m_picture;
     QImage m_image;
+    // The pictures converted lately: the five rows' masks come back in turn.
+    std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, QImage>> m_converted;
 };
 
 // The line between the key rows and "parcours"; presses on it end there.

@@ -43,8 +43,21 @@ std::string FileMaskPictureLoader::fullName(const std::string& relativeName) con
 }
 
 Bitmap FileMaskPictureLoader::load(const std::string& relativeName) {
-    const std::string name = fullName(relativeName);
+    return decodeBmp(readFile(fullName(relativeName)));
+}
 
+std::shared_ptr<const Bitmap> FileMaskPictureLoader::loadShared(const std::string& relativeName) {
+    const std::string name = fullName(relativeName);
+    std::vector<unsigned char> bytes = readFile(name);
+    const auto found = m_decoded.find(name);
+    if (found != m_decoded.end() && found->second.bytes == bytes)
+        return found->second.picture;
+    auto picture = std::make_shared<const Bitmap>(decodeBmp(bytes));
+    m_decoded[name] = {std::move(bytes), picture};
+    return picture;
+}
+
+std::vector<unsigned char> FileMaskPictureLoader::readFile(const std::string& name) const {
     // fopen succeeds on a directory here; the user should see the Windows answer.
     std::error_code ignored;
     if (std::filesystem::is_directory(name, ignored)) {
@@ -85,7 +98,7 @@ Bitmap FileMaskPictureLoader::load(const std::string& relativeName) {
     if (std::ferror(file.get())) {
         failOpening(name, errno != 0 ? errno : EIO);
     }
-    return decodeBmp(bytes);
+    return bytes;
 }
 
 } // namespace letrano::scan

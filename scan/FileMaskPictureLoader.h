@@ -3,7 +3,10 @@
 #include "scan/MaskPictureLoader.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace letrano::scan {
 
@@ -22,9 +25,20 @@ public:
     // Throws letrano::Failure with the text of the error box when the file cannot
     // be read or is not a BMP picture.
     Bitmap load(const std::string& relativeName) override;
+    // The file is read every time; its picture is decoded again only when its bytes
+    // differ from the last ones read under that name.
+    std::shared_ptr<const Bitmap> loadShared(const std::string& relativeName) override;
 
 private:
+    std::vector<unsigned char> readFile(const std::string& name) const;
+
+    struct Decoded {
+        std::vector<unsigned char> bytes;
+        std::shared_ptr<const Bitmap> picture;
+    };
+
     std::string m_programFolder;
+    std::map<std::string, Decoded> m_decoded;
 };
 
 } // namespace letrano::scan

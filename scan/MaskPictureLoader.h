@@ -2,6 +2,7 @@
 
 #include "scan/Bitmap.h"
 
+#include <memory>
 #include <string>
 
 namespace letrano::scan {
@@ -13,6 +14,11 @@ class MaskPictureLoader {
 public:
     virtual ~MaskPictureLoader() = default;
     virtual Bitmap load(const std::string& relativeName) = 0;
+    // The same picture, shared: a loader that finds a file unchanged may hand back the
+    // picture it decoded before, so that nothing is decoded or drawn anew.
+    virtual std::shared_ptr<const Bitmap> loadShared(const std::string& relativeName) {
+        return std::make_shared<const Bitmap>(load(relativeName));
+    }
 };
 
 } // namespace letrano::scan

@@ -100,8 +100,7 @@ void ScanCycle::switchSettingsChanged() { switchPressed(); }
 
 std::optional<std::string> ScanCycle::loadMask(const std::string& picture) {
     try {
-        auto loaded = std::make_shared<const Bitmap>(m_masks.load(picture));
-        m_keyboard.maskPicture = std::move(loaded);
+        m_keyboard.maskPicture = m_masks.loadShared(picture);
         m_failures.loaded(picture);
     } catch (const Failure& failure) {
         if (m_failures.failed(picture))

@@ -131,6 +131,26 @@ TEST_F(FileLoadTest, LoadsThePictureNamedWithBackslashes) {
     EXPECT_EQ(bitmap.pixels, (std::vector<std::uint32_t>{0x00FF0000, 0xFF0000FF}));
 }
 
+// The file is read at every load, but decoded again only when its bytes changed: a
+// picture changed on disk shows at the next load, an unchanged one costs no decoding.
+TEST_F(FileLoadTest, AnUnchangedFileGivesBackThePictureDecodedBefore) {
+    FileMaskPictureLoader masks = loader();
+    write("Images/Cache3.bmp", redBlueBmp());
+    const auto first = masks.loadShared("Images\\Cache3.bmp");
+    EXPECT_EQ(masks.loadShared("Images\\Cache3.bmp"), first);
+
+    Bytes blueRed = redBlueBmp();
+    std::swap(blueRed[14 + 40], blueRed[14 + 40 + 3]);
+    std::swap(blueRed[14 + 40 + 2], blueRed[14 + 40 + 5]);
+    write("Images/Cache3.bmp", blueRed);
+    const auto changed = masks.loadShared("Images\\Cache3.bmp");
+    EXPECT_NE(changed, first);
+    EXPECT_NE(changed->pixels, first->pixels);
+
+    fs::remove(m_folder / "Images/Cache3.bmp");
+    EXPECT_THROW(masks.loadShared("Images\\Cache3.bmp"), Failure);
+}
+
 TEST_F(FileLoadTest, MissingFileNamesFileAndCause) {
     EXPECT_EQ(loadFailure("Images\\Absent.bmp"),
               openFailure(m_folder / "Images/Absent.bmp", "Le fichier spécifié est introuvable"));
