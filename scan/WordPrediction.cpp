@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 namespace letrano::scan {
 
@@ -50,8 +51,10 @@ void WordPrediction::Prdictiondemots1Click() {
 
 void WordPrediction::useModelFile(std::optional<std::string> path) {
     m_modelPath = std::move(path);
-    if (m_options.predictWords)
-        predictor();
+    // The lexicon is read aside while the window shows itself; the first word typed,
+    // long after, finds it ready.
+    if (m_options.predictWords && !m_predictor)
+        m_lexiconReady = std::async(std::launch::async, [] { predict::Lexicon::french(); });
 }
 
 void WordPrediction::saveModel() {
@@ -121,6 +124,9 @@ void WordPrediction::offerWords() {
 }
 
 WordStrip WordPrediction::stripFor(std::string_view before) {
+    // Nothing written, nothing to offer: no word begun, no word before it.
+    if (before.empty())
+        return {};
     const auto count = static_cast<std::size_t>(std::clamp(m_options.wordCount, 1, kMaxWords));
     // A few more than shown: two words may look alike once their case is set, and
     // words passed over make room for others.

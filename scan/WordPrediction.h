@@ -8,6 +8,7 @@
 #include "scan/TextGrowth.h"
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,7 @@ private:
     notepad::Notepad& m_notepad;
     notepad::NotepadEditor& m_editor;
     std::unique_ptr<predict::Predictor> m_predictor;
+    std::future<void> m_lexiconReady;
     std::optional<std::string> m_modelPath;
     bool m_learning = true;
 
