@@ -1,5 +1,6 @@
 #include "form/MainForm.h"
 #include "settings/Settings.h"
+#include "tests/support/FormDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 namespace letrano::form {
 namespace {
 
-class NoMasks : public scan::MaskPictureLoader {
-public:
-    scan::Bitmap load(const std::string&) override { return {}; }
-};
+using test::NoMasks;
 
 // A settings file edited by hand, or written by a later version, may hold anything:
 // the switch takes its settings within their ranges, and they go back to the file so.

@@ -2,6 +2,7 @@
 #include "core/Speaker.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "tests/support/FormDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,8 @@
 namespace letrano::form {
 namespace {
 
-class NoMasks : public scan::MaskPictureLoader {
-public:
-    scan::Bitmap load(const std::string&) override { return {}; }
-};
-
-class NoErrors : public ErrorBox {
-public:
-    void showError(const std::string& text) override { ADD_FAILURE() << text; }
-};
+using test::NoMasks;
+using test::NoErrors;
 
 // Records what it is asked: "say TEXT" and "stop".
 class FakeSpeaker : public Speaker {

@@ -2,6 +2,7 @@
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "settings/Settings.h"
+#include "tests/support/FormDoubles.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,8 @@
 namespace letrano::form {
 namespace {
 
-class NoMasks : public scan::MaskPictureLoader {
-public:
-    scan::Bitmap load(const std::string&) override { return {}; }
-};
-
-class ErrorLog : public ErrorBox {
-public:
-    void showError(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
+using test::NoMasks;
+using test::ErrorLog;
 
 // One run of the program with its settings file in a folder of the test's own.
 class ProgramRun {

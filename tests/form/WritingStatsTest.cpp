@@ -1,6 +1,7 @@
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "tests/support/FormDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,8 @@
 namespace letrano::form {
 namespace {
 
-class NoMasks : public scan::MaskPictureLoader {
-public:
-    scan::Bitmap load(const std::string&) override { return {}; }
-};
-
-class NoErrors : public ErrorBox {
-public:
-    void showError(const std::string& text) override { ADD_FAILURE() << text; }
-};
+using test::NoMasks;
+using test::NoErrors;
 
 class Sessions : public scan::SessionSink {
 public:
