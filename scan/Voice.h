@@ -58,7 +58,6 @@ private:
     Speaker* m_speaker = nullptr;
     bool m_reading = false;
     int m_saidPosition = kNoPosition;
-    CaseMode m_saidCase = CaseMode::Lower;
     unsigned m_editsSeen = 0;
 };
 

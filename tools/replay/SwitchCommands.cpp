@@ -69,9 +69,11 @@ void ReplayRunner::mouseup(Args args) {
 
 void ReplayRunner::key(Args args) {
     expectCount(args, 1, "key space|enter");
-    for (const auto& [name, key] : kKeys) {
+    for (const auto& [name, pressed] : kKeys) {
         if (!isWord(args[0], name))
             continue;
+        // A copy: Clang 14 cannot capture a structured binding.
+        const scan::SwitchKey key = pressed;
         m_dispatcher.dispatch([this, key] {
             const bool down = m_form.switchKeyDown(key);
             const bool up = m_form.switchKeyUp(key);
