@@ -269,6 +269,12 @@ void NotepadView::changeEvent(QEvent* event) {
         m_model.setWrapper(this);
 }
 
+void NotepadView::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (m_paintProbe)
+        m_paintProbe();
+}
+
 void NotepadView::caretMovedByUser() {
     if (m_syncing)
         return;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 
 namespace letrano::app {
@@ -39,6 +40,9 @@ public:
     // The text's colour; an invalid one is the desktop's.
     void setTextColour(const QColor& colour);
 
+    // For measurement only (app/PaintProbe): called as each paint of the text ends.
+    void setPaintProbe(std::function<void()> probe) { m_paintProbe = std::move(probe); }
+
 signals:
     // The user replaced bytes [pos, pos + removed) by `inserted`.
     void userEdited(std::size_t pos, std::size_t removed, const std::string& inserted);
@@ -53,6 +57,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void typeText(const QString& text);
@@ -64,6 +69,7 @@ private:
     std::size_t m_pairs = 0; // CR LF pairs in the model's text
     bool m_syncing = false;
     QColor m_textColour;
+    std::function<void()> m_paintProbe;
 };
 
 } // namespace letrano::app

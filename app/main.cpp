@@ -1,5 +1,6 @@
 #include "app/FrenchTranslations.h"
 #include "app/MainWindow.h"
+#include "app/PaintProbe.h"
 #include "app/ProgramFolders.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     const letrano::settings::ProgramPaths paths = letrano::app::programPaths();
     letrano::app::MainWindow window(application, paths);
+    // Measurement only: nothing is made unless LETRANO_PAINT_PROBE is set.
+    const auto probe = letrano::app::PaintProbe::fromEnvironment(window);
     window.show();
     return QApplication::exec();
 }
