@@ -3,6 +3,7 @@
 #include "scan/Bitmap.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -13,7 +14,9 @@ namespace letrano::app {
 
 // The mask over the key rows: its picture at the top-left corner, at its own size,
 // clipped, with the transparent colour not drawn. While shown it takes every press
-// over its area, picture or not.
+// over its area, picture or not. The picture is drawn by an opaque child shaped to its
+// opaque pixels, so that a new picture repaints only itself and the keys it uncovers,
+// not every key beneath it.
 class MaskImage : public QWidget {
 public:
     explicit MaskImage(QWidget* parent);
@@ -21,18 +24,24 @@ public:
     void setPicture(const std::shared_ptr<const scan::Bitmap>& picture);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage converted(const std::shared_ptr<const scan::Bitmap>& picture);
+    // A picture ready to draw: premultiplied, with the region of its opaque pixels.
+    struct Drawn {
+        QImage image;
+        QRegion opaque;
+    };
+    Drawn converted(const std::shared_ptr<const scan::Bitmap>& picture);
 
+    class Painter;
+    Painter* m_painter = nullptr;
     std::shared_ptr<const scan::Bitmap> m_picture;
-    QImage m_image;
     // The pictures converted lately: the five rows' masks come back in turn.
-    std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, QImage>> m_converted;
+    std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, Drawn>> m_converted;
 };
 
 // The line between the key rows and "parcours"; presses on it end there.
