@@ -1,11 +1,11 @@
 #include "app/KeyButton.h"
 
 #include "app/KeyAccessibility.h"
+#include "app/KeyBevel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace letrano::app {
 
@@ -33,6 +33,9 @@ void KeyButton::setDown(bool down) {
         return;
     m_down = down;
     update();
+    // Nobody listens before a screen reader connects; it asks the state then.
+    if (!QAccessible::isActive())
+        return;
     if (down) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
@@ -49,6 +52,8 @@ void KeyButton::setCovered(bool covered) {
     if (covered == m_covered)
         return;
     m_covered = covered;
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(this, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
@@ -62,7 +67,7 @@ void KeyButton::setPicture(const QPixmap& strip, int left) {
 void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = m_down || m_held;
-    qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
+    drawKeyBevel(painter, rect(), palette(), sunken);
     const int shift = sunken ? 1 : 0;
     if (!m_strip.isNull()) {
         // States: up, disabled, held, down.

@@ -32,6 +32,10 @@ using Press = ClickArea::Press;
 // The window's outer frame, decorations included.
 constexpr QSize kOuterSize(800, 600);
 
+void setIfChanged(ScanBox* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
+}
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -420,16 +424,16 @@ void MainWindow::refresh() {
     const scan::KeyboardState& keyboard = m_form.keyboard();
     m_panel->draw(keyboard);
     m_wordStrip->draw(keyboard, m_form.options());
-    // Only what changed is set again: a scan step should repaint little.
-    const QString lower = fromCp1252(keyboard.lowerEntry());
-    if (m_lowerBox->text() != lower)
-        m_lowerBox->setText(lower);
-    const QString upper = fromCp1252(keyboard.upperEntry());
-    if (m_upperBox->text() != upper)
-        m_upperBox->setText(upper);
+    // Only what changed is set again, and the box out of sight takes its text as it
+    // comes back: a scan step lays out and repaints one text.
+    const bool upperCase = keyboard.caseMode == scan::CaseMode::Upper;
+    if (!m_shown || !upperCase)
+        setIfChanged(m_lowerBox, fromCp1252(keyboard.lowerEntry()));
+    if (!m_shown || upperCase)
+        setIfChanged(m_upperBox, fromCp1252(keyboard.upperEntry()));
     if (m_shown) {
-        m_lowerBox->setVisible(keyboard.caseMode == scan::CaseMode::Lower);
-        m_upperBox->setVisible(keyboard.caseMode == scan::CaseMode::Upper);
+        m_lowerBox->setVisible(!upperCase);
+        m_upperBox->setVisible(upperCase);
     }
     m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());

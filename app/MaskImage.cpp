@@ -4,46 +4,108 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
+#include <utility>
+
 namespace letrano::app {
 
-// Draws the picture where it is opaque and nothing else: it takes no press.
+namespace {
+
+bool samePixels(const QImage& a, const QImage& b, const QRegion& where) {
+    const QRect inBoth = a.rect() & b.rect();
+    for (const QRect& part : where) {
+        const QRect rect = part & inBoth;
+        if (rect != part)
+            return false;
+        const auto bytes = static_cast<std::size_t>(rect.width()) * sizeof(QRgb);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y)) + rect.left();
+            const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y)) + rect.left();
+            if (std::memcmp(lineA, lineB, bytes) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Draws the picture where it is opaque and nothing else: it takes no press. It lies
+// among the keys, right under the mask, so that the keys it covers are not repainted
+// when it changes: Qt leaves out only what an opaque sibling hides.
 class MaskImage::Painter : public QWidget {
 public:
-    explicit Painter(QWidget* parent) : QWidget(parent) {
+    explicit Painter(QWidget* panel) : QWidget(panel) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
     }
 
-    void show(const Drawn& drawn) {
-        m_image = drawn.image;
-        setVisible(!m_image.isNull());
+    void setDrawn(const Drawn& drawn) {
+        const QImage before = std::exchange(m_image, drawn.image);
+        const QRegion both = mask() & drawn.opaque;
+        // The new mask repaints what the picture covers anew; where both pictures are
+        // drawn (most of it: the rows' pictures differ by a row), only a change does.
         setMask(drawn.opaque);
-        update();
+        if (before.isNull())
+            update();
+        else if (!sameWhereBoth(before, both))
+            update(both);
     }
 
+    bool empty() const { return m_image.isNull(); }
+
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
+        // Part by part: Qt hands a large drawing to its threads, which costs more than
+        // drawing a row's worth here.
         QPainter painter(this);
-        painter.drawImage(0, 0, m_image);
+        for (const QRect& part : event->region())
+            painter.drawImage(part.topLeft(), m_image, part);
     }
 
 private:
+    // The rows' pictures come back in turn: each pair is compared once.
+    bool sameWhereBoth(const QImage& before, const QRegion& both) {
+        const std::pair key(before.cacheKey(), m_image.cacheKey());
+        for (const auto& [pair, same] : m_compared) {
+            if (pair == key)
+                return same;
+        }
+        constexpr std::size_t kKept = 64;
+        if (m_compared.size() == kKept)
+            m_compared.clear();
+        const bool same = samePixels(before, m_image, both);
+        m_compared.emplace_back(key, same);
+        return same;
+    }
+
     QImage m_image;
+    std::vector<std::pair<std::pair<qint64, qint64>, bool>> m_compared;
 };
 
-MaskImage::MaskImage(QWidget* parent) : QWidget(parent), m_painter(new Painter(this)) {
+MaskImage::MaskImage(QWidget* parent) : QWidget(parent), m_painter(new Painter(parent)) {
     setAttribute(Qt::WA_NoMousePropagation);
+    m_painter->stackUnder(this);
     m_painter->hide();
 }
 
-void MaskImage::resizeEvent(QResizeEvent*) { m_painter->setGeometry(rect()); }
+void MaskImage::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    showPainter();
+}
+
+void MaskImage::showPainter() { m_painter->setVisible(!isHidden() && !m_painter->empty()); }
+
+void MaskImage::moveEvent(QMoveEvent*) { m_painter->setGeometry(geometry()); }
+void MaskImage::resizeEvent(QResizeEvent*) { m_painter->setGeometry(geometry()); }
 
 void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
     if (picture == m_picture)
         return;
     m_picture = picture;
-    m_painter->show(converted(picture));
+    m_painter->setDrawn(converted(picture));
+    showPainter();
 }
 
 MaskImage::Drawn MaskImage::converted(const std::shared_ptr<const scan::Bitmap>& picture) {

@@ -14,16 +14,18 @@ namespace letrano::app {
 
 // The mask over the key rows: its picture at the top-left corner, at its own size,
 // clipped, with the transparent colour not drawn. While shown it takes every press
-// over its area, picture or not. The picture is drawn by an opaque child shaped to its
-// opaque pixels, so that a new picture repaints only itself and the keys it uncovers,
-// not every key beneath it.
+// over its area, picture or not. The picture is drawn by an opaque sibling just under
+// it, shaped to its opaque pixels, so that a new picture repaints only itself and the
+// keys it uncovers, not every key beneath it.
 class MaskImage : public QWidget {
 public:
     explicit MaskImage(QWidget* parent);
 
     void setPicture(const std::shared_ptr<const scan::Bitmap>& picture);
+    void setVisible(bool visible) override;
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -36,6 +38,8 @@ private:
         QRegion opaque;
     };
     Drawn converted(const std::shared_ptr<const scan::Bitmap>& picture);
+    // The picture shows while the mask does and has a picture.
+    void showPainter();
 
     class Painter;
     Painter* m_painter = nullptr;

@@ -7,12 +7,13 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace letrano::scan {
 
@@ -22,8 +23,16 @@ namespace {
     throw Failure("Impossible d'ouvrir le fichier \"" + name + "\". " + systemErrorText(code));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// Closes the file however the reading ends.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : m_descriptor(descriptor) {}
+    ~OpenFile() { ::close(m_descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+private:
+    int m_descriptor;
 };
 
 } // namespace
@@ -58,45 +67,51 @@ std::shared_ptr<const Bitmap> FileMaskPictureLoader::loadShared(const std::strin
 }
 
 std::vector<unsigned char> FileMaskPictureLoader::readFile(const std::string& name) const {
-    // fopen succeeds on a directory here; the user should see the Windows answer.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) {
-        failOpening(name, EISDIR);
-    }
-
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
-    if (!file) {
+    // Read at every row selector: one open, one fstat and the reads, straight into the
+    // bytes returned.
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         failOpening(name, errno);
     }
+    const OpenFile closer(descriptor);
 
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(name, sizeError);
-    if (!sizeError && size > kMaxMaskFileBytes) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        failOpening(name, errno);
+    }
+    // A folder opens here; the user should see the Windows answer.
+    if (S_ISDIR(status.st_mode)) {
+        failOpening(name, EISDIR);
+    }
+    const bool sized = S_ISREG(status.st_mode);
+    if (sized && static_cast<std::uint64_t>(status.st_size) > kMaxMaskFileBytes) {
         throw Failure(kBadBitmapText);
     }
 
-    // Read in chunks rather than trusting the size, which may change under us or
-    // be unknown; stop as soon as the limit is passed.
-    constexpr std::size_t kChunk = 64 * 1024;
+    // Read in chunks rather than trusting the size, which may change under us or be
+    // unknown; stop as soon as the limit is passed. A known size is read in one chunk
+    // that also finds the end of the file.
+    const std::size_t chunk =
+        sized ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{64 * 1024};
     std::vector<unsigned char> bytes;
-    if (!sizeError) {
-        bytes.reserve(static_cast<std::size_t>(size) + kChunk);
-    }
     for (;;) {
         const std::size_t used = bytes.size();
-        bytes.resize(used + kChunk);
-        const std::size_t got = std::fread(bytes.data() + used, 1, kChunk, file.get());
-        bytes.resize(used + got);
+        bytes.resize(used + chunk);
+        const ::ssize_t got = ::read(descriptor, bytes.data() + used, chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                bytes.resize(used);
+                continue;
+            }
+            failOpening(name, errno);
+        }
+        bytes.resize(used + static_cast<std::size_t>(got));
         if (bytes.size() > kMaxMaskFileBytes) {
             throw Failure(kBadBitmapText);
         }
-        if (got < kChunk) {
+        if (got == 0) {
             break;
         }
-    }
-    if (std::ferror(file.get())) {
-        failOpening(name, errno != 0 ? errno : EIO);
     }
     return bytes;
 }

@@ -1,0 +1,205 @@
+// The keyboard panel repaints only what a scan step changes; what reaches the screen
+// must still be what a full paint would draw.
+#include "app/KeyBevel.h"
+#include "app/KeyButton.h"
+#include "app/MaskImage.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <qdrawutil.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace letrano::app {
+namespace {
+
+// Where two pictures first differ, for the failure's message; empty when they do not.
+std::string difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       QColor(a.pixel(x, y)).name().toStdString() + " against " +
+                       QColor(b.pixel(x, y)).name().toStdString();
+        }
+    }
+    return {};
+}
+
+// ---- The keys' bevel is Qt's own Windows button, drawn more cheaply ----
+
+struct BevelCase {
+    int width;
+    int height;
+    bool sunken;
+};
+
+class KeyBevelTest : public ::testing::TestWithParam<BevelCase> {};
+
+QImage drawn(const BevelCase& bevel, const QPalette& palette, bool ours) {
+    // Drawn inside a margin on a colour neither draws, so a pixel too many shows.
+    QImage image(bevel.width + 4, bevel.height + 4, QImage::Format_RGB32);
+    image.fill(QColor(12, 200, 34));
+    QPainter painter(&image);
+    const QRect rect(2, 2, bevel.width, bevel.height);
+    if (ours)
+        drawKeyBevel(painter, rect, palette, bevel.sunken);
+    else
+        qDrawWinButton(&painter, rect, palette, bevel.sunken, nullptr);
+    return image;
+}
+
+TEST_P(KeyBevelTest, DrawsWhatQtDraws) {
+    QPalette panel;
+    panel.setColor(QPalette::Button, QColor(191, 205, 219));
+    panel.setColor(QPalette::Light, QColor(250, 250, 240));
+    panel.setColor(QPalette::Dark, QColor(100, 110, 120));
+    panel.setColor(QPalette::Shadow, QColor(10, 20, 30));
+    for (const QPalette& palette : {QPalette(), panel}) {
+        EXPECT_EQ(difference(drawn(GetParam(), palette, true), drawn(GetParam(), palette, false)),
+                  "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, KeyBevelTest,
+                         ::testing::Values(BevelCase{41, 41, false}, BevelCase{41, 41, true},
+                                           BevelCase{81, 22, false}, BevelCase{81, 22, true},
+                                           BevelCase{5, 5, true}, BevelCase{4, 9, false},
+                                           BevelCase{1, 7, false}));
+
+// ---- A new mask picture shows whole, though only its changes are repainted ----
+
+constexpr int kWidth = 120;
+constexpr int kHeight = 60;
+constexpr std::uint32_t kHole = 0x00008080;
+
+// Grey over everything but one band of rows, where the keys show through.
+std::shared_ptr<const scan::Bitmap> picture(int holeTop, std::uint32_t grey) {
+    auto bitmap = std::make_shared<scan::Bitmap>();
+    bitmap->width = kWidth;
+    bitmap->height = kHeight;
+    bitmap->transparentColour = kHole;
+    bitmap->pixels.assign(kWidth * kHeight, grey);
+    for (int y = holeTop; y < holeTop + 15; ++y) {
+        for (int x = 10; x < 110; ++x)
+            bitmap->pixels[static_cast<std::size_t>(y * kWidth + x)] = kHole;
+    }
+    return bitmap;
+}
+
+// Keys in four rows on the panel's colour, the mask over them, as the panel stacks them.
+class Panel {
+public:
+    Panel() {
+        m_window.setFixedSize(kWidth, kHeight);
+        m_window.setAutoFillBackground(true);
+        QPalette colours = m_window.palette();
+        colours.setColor(QPalette::Window, QColor(191, 205, 219));
+        m_window.setPalette(colours);
+        for (int key = 0; key < 16; ++key) {
+            auto* button = new KeyButton(key + 1, &m_window);
+            button->setCaption(QString(QChar(u'a' + key)));
+            button->setGeometry(12 + (key % 4) * 25, (key / 4) * 15, 24, 15);
+        }
+        m_mask = new MaskImage(&m_window);
+        m_mask->setGeometry(0, 0, kWidth, kHeight);
+    }
+
+    MaskImage& mask() { return *m_mask; }
+
+    void show() {
+        m_window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        settle();
+    }
+
+    static void settle() {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    // What the window's backing store holds: what was painted, step after step.
+    QImage onScreen() {
+        return m_window.screen()
+            ->grabWindow(m_window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QWidget m_window;
+    MaskImage* m_mask = nullptr;
+};
+
+struct PictureChange {
+    std::string name;
+    std::shared_ptr<const scan::Bitmap> first;
+    std::shared_ptr<const scan::Bitmap> then;
+    bool hiddenBetween;
+};
+
+class MaskRepaintTest : public ::testing::TestWithParam<PictureChange> {};
+
+TEST_P(MaskRepaintTest, ShowsWhatAFreshPanelShows) {
+    const PictureChange& change = GetParam();
+    Panel stepped;
+    stepped.mask().setPicture(change.first);
+    stepped.show();
+    if (change.hiddenBetween) {
+        stepped.mask().setVisible(false);
+        Panel::settle();
+    }
+    stepped.mask().setPicture(change.then);
+    stepped.mask().setVisible(true);
+    Panel::settle();
+
+    Panel fresh;
+    fresh.mask().setPicture(change.then);
+    fresh.show();
+    EXPECT_EQ(difference(stepped.onScreen(), fresh.onScreen()), "");
+}
+
+const auto kGrey = 0xffc0c0c0U;
+const auto kBlue = 0xff2040a0U;
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, MaskRepaintTest,
+    ::testing::Values(PictureChange{"AnotherRowUncovered", picture(0, kGrey), picture(30, kGrey),
+                                    false},
+                      PictureChange{"SameHolesAnotherColour", picture(15, kGrey),
+                                    picture(15, kBlue), false},
+                      PictureChange{"AnotherRowAnotherColour", picture(0, kGrey),
+                                    picture(45, kBlue), false},
+                      PictureChange{"BackToTheFirst", picture(30, kGrey), picture(0, kGrey), false},
+                      PictureChange{"NoPictureThen", picture(0, kGrey), nullptr, false},
+                      PictureChange{"FromNoPicture", nullptr, picture(15, kBlue), false},
+                      PictureChange{"WhileHidden", picture(0, kGrey), picture(30, kBlue), true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MaskRepaintTest, PicturesComingBackInTurnShowEachTime) {
+    // The rows' pictures come back in turn; what was compared once is remembered.
+    const auto rows = {picture(0, kGrey), picture(15, kGrey), picture(30, kBlue)};
+    Panel stepped;
+    stepped.show();
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& row : rows) {
+            stepped.mask().setPicture(row);
+            Panel::settle();
+            Panel fresh;
+            fresh.mask().setPicture(row);
+            fresh.show();
+            EXPECT_EQ(difference(stepped.onScreen(), fresh.onScreen()), "") << "round " << round;
+        }
+    }
+}
+
+} // namespace
+} // namespace letrano::app
