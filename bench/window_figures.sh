@@ -99,6 +99,10 @@ stop() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 maximum() { sort -n | tail -n 1; }
 
+# The time the scheduler ran the process's threads, in ns (first field of each
+# thread's schedstat): exact, where ticks charge a whole tick to whoever runs as one
+# falls, which for a program waking twice a second for a millisecond counts its wakes.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f", s }'; }
 # utime + stime of the whole process, in clock ticks (fields 14 and 15 of stat).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 # All cores' busy and total ticks, to tell whether anything else ran meanwhile.
@@ -159,6 +163,7 @@ for speed in 20 10; do
     if [ "$speed" = 10 ]; then bar_to_ten; fi
     sleep 1.6
     ticks0=$(cpu_ticks "$program_pid")
+    ns0=$(cpu_ns "$program_pid")
     machine0=$(machine_ticks)
     wall0=$(now_ns)
     if [ "$speed" = 20 ]; then
@@ -170,10 +175,13 @@ for speed in 20 10; do
         sleep "$seconds"
     fi
     ticks1=$(cpu_ticks "$program_pid")
+    ns1=$(cpu_ns "$program_pid")
     machine1=$(machine_ticks)
     wall1=$(now_ns)
     stop
-    echo "cpu_percent_speed$speed=$(awk -v t=$((ticks1 - ticks0)) -v hz="$tick" \
+    echo "cpu_percent_speed$speed=$(awk -v n=$((ns1 - ns0)) -v w=$((wall1 - wall0)) \
+        'BEGIN { printf "%.3f", 100 * n / w }')"
+    echo "cpu_percent_ticks_speed$speed=$(awk -v t=$((ticks1 - ticks0)) -v hz="$tick" \
         -v w=$((wall1 - wall0)) 'BEGIN { printf "%.3f", 100 * t / hz / (w / 1e9) }')"
     # What the rest of the machine used meanwhile, in % of one core.
     echo "others_cpu_percent_speed$speed=$(echo "$machine0 $machine1" |
