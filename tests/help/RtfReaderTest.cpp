@@ -40,7 +40,9 @@ std::string outline(const Document& document) {
             out += "item" + std::to_string(paragraph.number);
             break;
         }
-        out += "|" + paragraph.text() + "\n";
+        out += '|';
+        out += paragraph.text();
+        out += '\n';
     }
     return out;
 }
