@@ -3,7 +3,6 @@
 #include "app/Cp1252Text.h"
 #include "app/DesktopApplications.h"
 #include "app/QtFontChoice.h"
-#include "app/StatisticsWindow.h"
 #include "app/SwitchSettingsDialog.h"
 #include "form/MenuCommands.h"
 #include "notepad/FontFamilies.h"
@@ -78,6 +77,7 @@ settings::ProgramPaths portablePaths(const QString& folder) {
     paths.settingsFile =
         settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
     paths.dataFolder = paths.resources;
+    paths.modules = paths.resources;
     return paths;
 }
 
@@ -92,7 +92,8 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     : m_application(application), m_masks(paths.resources), m_desktop(this, paths),
       m_shell(QString::fromStdString(paths.resources), this, openWithDesktopApplication),
       m_about(this),
-      m_statistics(QString::fromStdString(paths.dataFolder + "/letrano-statistiques.sqlite"),
+      m_statistics(QString::fromStdString(paths.modules),
+                   QString::fromStdString(paths.dataFolder + "/letrano-statistiques.sqlite"),
                    QDateTime::currentDateTime(),
                    [this](const std::string& text) { m_errors.showError(text); }),
       m_form(form::Desktop{m_masks, m_desktop, m_desktop, m_files, m_desktop, m_printer, m_shell,
@@ -317,10 +318,7 @@ void MainWindow::chooseSwitchSettings() {
     run([&] { m_form.setSwitchSettings(chosen); });
 }
 
-void MainWindow::showStatistics() {
-    StatisticsWindow window(m_statistics, this);
-    window.exec();
-}
+void MainWindow::showStatistics() { m_statistics.showWindow(this); }
 
 void MainWindow::run(const std::function<void()>& handler) {
     // The event happens now: what was due before it comes first.

@@ -2,7 +2,7 @@
 
 #include "app/ClickArea.h"
 #include "app/QtSpeaker.h"
-#include "app/StatisticsStore.h"
+#include "app/StatisticsLoader.h"
 #include "settings/ProgramPaths.h"
 #include "app/KeyboardPanel.h"
 #include "app/MonotonicTimeSource.h"
@@ -92,7 +92,7 @@ private:
     QtShell m_shell;
     AboutDialog m_about;
     QtSpeaker m_speaker;
-    StatisticsStore m_statistics;
+    StatisticsLoader m_statistics;
     form::MainForm m_form;
     QtErrorBox m_errors;
     form::EventDispatcher m_dispatcher;

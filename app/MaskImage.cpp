@@ -42,6 +42,9 @@ public:
     }
 
     void setDrawn(const Drawn& drawn) {
+        // The image draws from the picture's pixels, kept while it is shown.
+        const std::shared_ptr<const scan::Bitmap> beforePixels =
+            std::exchange(m_pixels, drawn.pixels);
         const QImage before = std::exchange(m_image, drawn.image);
         const QRegion both = mask() & drawn.opaque;
         // The new mask repaints what the picture covers anew; where both pictures are
@@ -49,7 +52,7 @@ public:
         setMask(drawn.opaque);
         if (before.isNull())
             update();
-        else if (!sameWhereBoth(before, both))
+        else if (!sameWhereBoth(beforePixels, before, both))
             update(both);
     }
 
@@ -66,22 +69,32 @@ protected:
 
 private:
     // The rows' pictures come back in turn: each pair is compared once.
-    bool sameWhereBoth(const QImage& before, const QRegion& both) {
-        const std::pair key(before.cacheKey(), m_image.cacheKey());
-        for (const auto& [pair, same] : m_compared) {
-            if (pair == key)
-                return same;
+    bool sameWhereBoth(const std::shared_ptr<const scan::Bitmap>& beforePixels,
+                       const QImage& before, const QRegion& both) {
+        std::erase_if(m_compared, [](const Compared& entry) {
+            return entry.before.expired() || entry.after.expired();
+        });
+        for (const Compared& entry : m_compared) {
+            if (entry.before.lock() == beforePixels && entry.after.lock() == m_pixels)
+                return entry.same;
         }
         constexpr std::size_t kKept = 64;
         if (m_compared.size() == kKept)
             m_compared.clear();
         const bool same = samePixels(before, m_image, both);
-        m_compared.emplace_back(key, same);
+        m_compared.push_back({beforePixels, m_pixels, same});
         return same;
     }
 
+    struct Compared {
+        std::weak_ptr<const scan::Bitmap> before;
+        std::weak_ptr<const scan::Bitmap> after;
+        bool same;
+    };
+
+    std::shared_ptr<const scan::Bitmap> m_pixels;
     QImage m_image;
-    std::vector<std::pair<std::pair<qint64, qint64>, bool>> m_compared;
+    std::vector<Compared> m_compared;
 };
 
 MaskImage::MaskImage(QWidget* parent) : QWidget(parent), m_painter(new Painter(parent)) {
@@ -111,22 +124,28 @@ void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
 MaskImage::Drawn MaskImage::converted(const std::shared_ptr<const scan::Bitmap>& picture) {
     if (!picture || picture->empty())
         return {};
-    constexpr std::size_t kKept = 8;
-    std::erase_if(m_converted, [](const auto& entry) { return entry.first.expired(); });
-    for (const auto& [bitmap, drawn] : m_converted) {
-        if (bitmap.lock() == picture)
-            return drawn;
-    }
-    // The pixels already carry alpha 0 where the transparent colour is. Premultiplied
-    // once here, so that painting does not convert it every time.
     Drawn drawn;
-    drawn.image = QImage(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width,
-                         picture->height, picture->width * 4, QImage::Format_ARGB32)
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    drawn.opaque = QRegion(QBitmap::fromImage(drawn.image.createAlphaMask()));
-    if (m_converted.size() == kKept)
-        m_converted.erase(m_converted.begin());
-    m_converted.emplace_back(picture, drawn);
+    drawn.pixels = picture;
+    // The picture's own pixels, not a copy (five rows' pictures would cost 2 MB more):
+    // drawn as opaque pixels, which they are wherever the shape lets them be drawn.
+    const auto* data = reinterpret_cast<const uchar*>(picture->pixels.data());
+    const int stride = picture->width * 4;
+    drawn.image = QImage(data, picture->width, picture->height, stride, QImage::Format_RGB32);
+    // The shape is worked out once for each picture: the rows' pictures come back in turn.
+    std::erase_if(m_shapes, [](const auto& entry) { return entry.first.expired(); });
+    for (const auto& [bitmap, shape] : m_shapes) {
+        if (bitmap.lock() == picture) {
+            drawn.opaque = shape;
+            return drawn;
+        }
+    }
+    // The pixels carry alpha 0 where the transparent colour is.
+    const QImage withAlpha(data, picture->width, picture->height, stride, QImage::Format_ARGB32);
+    drawn.opaque = QRegion(QBitmap::fromImage(withAlpha.createAlphaMask()));
+    constexpr std::size_t kKept = 8;
+    if (m_shapes.size() == kKept)
+        m_shapes.erase(m_shapes.begin());
+    m_shapes.emplace_back(picture, drawn.opaque);
     return drawn;
 }
 

@@ -32,8 +32,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // A picture ready to draw: premultiplied, with the region of its opaque pixels.
+    // A picture ready to draw: its pixels as an image, and the region of its opaque
+    // pixels.
     struct Drawn {
+        std::shared_ptr<const scan::Bitmap> pixels;
         QImage image;
         QRegion opaque;
     };
@@ -44,8 +46,8 @@ private:
     class Painter;
     Painter* m_painter = nullptr;
     std::shared_ptr<const scan::Bitmap> m_picture;
-    // The pictures converted lately: the five rows' masks come back in turn.
-    std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, Drawn>> m_converted;
+    // The shapes of the pictures shown lately.
+    std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, QRegion>> m_shapes;
 };
 
 // The line between the key rows and "parcours"; presses on it end there.

@@ -56,7 +56,7 @@ fail() {
     echo "window_figures: $*" >&2
     exit 1
 }
-cp "$build/letrano" "$scratch/"
+cp "$build/letrano" "$build/letrano-statistiques.so" "$scratch/"
 cp -r "$build/Images" "$scratch/"
 mapper=$build/bench/letrano_time_to_map
 title="Letrano - Sans titre"

@@ -1,7 +1,7 @@
-# `cmake --install`: the program in bin and its read-only files in share/letrano, where
-# an installed program looks for them (settings/ProgramPaths), then what the desktop
-# reads: the menu entry, the icons, the AppStream metadata, the manual page and the
-# documentation. The .deb packs the same tree (cmake/Package.cmake).
+# `cmake --install`: the program in bin, its modules in lib/letrano and its read-only
+# files in share/letrano, where an installed program looks for them
+# (settings/ProgramPaths), then what the desktop reads: the menu entry, the icons, the
+# AppStream metadata, the manual page and the documentation. The .deb packs the same tree (cmake/Package.cmake).
 include(GNUInstallDirs)
 
 # The program finds itself installed only as <prefix>/bin/letrano beside
@@ -74,6 +74,8 @@ endforeach()
 add_custom_target(letrano-install-files ALL DEPENDS ${LETRANO_COMPRESSED})
 
 install(TARGETS letrano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its modules in ../lib/letrano beside its bin folder.
+install(TARGETS letrano_statistics LIBRARY DESTINATION lib/letrano)
 
 set(LETRANO_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(LETRANO_SHARED ${CMAKE_INSTALL_DATADIR}/letrano)

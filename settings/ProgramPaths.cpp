@@ -30,11 +30,13 @@ ProgramPaths programPathsFor(const std::string& executablePath, const UserFolder
     paths.installed = folder.filename() == "bin" && fs::is_directory(shared, ignored);
     if (!paths.installed) {
         paths.resources = folder.string();
+        paths.modules = folder.string();
         paths.settingsFile = settingsPathFor(executablePath);
         paths.dataFolder = folder.string();
         return paths;
     }
     paths.resources = shared.string();
+    paths.modules = (folder.parent_path() / "lib" / kProgram).string();
     paths.settingsFile =
         (xdgFolder(user.configHome, user.home, ".config") / kProgram / "letrano.INI").string();
     paths.dataFolder = (xdgFolder(user.dataHome, user.home, ".local/share") / kProgram).string();

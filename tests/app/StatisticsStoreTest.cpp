@@ -1,3 +1,4 @@
+#include "app/StatisticsLoader.h"
 #include "app/StatisticsStore.h"
 #include "app/StatisticsWindow.h"
 
@@ -92,6 +93,32 @@ TEST_F(StatisticsStoreTest, TheWindowShowsTheSessionsAndExportsThem) {
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), StatisticsStore::csv(history.sessions()));
+}
+
+// The program reaches the store through the module it opens when first needed.
+TEST_F(StatisticsStoreTest, TheProgramRecordsThroughTheModule) {
+    {
+        StatisticsLoader loader(QStringLiteral(LETRANO_MODULES), path(), kStart,
+                                [this](const std::string& text) { reports.push_back(text); });
+        loader.record(session(0, 30, 90, 10));
+    }
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    StatisticsStore read(path(), kStart, [](const std::string&) {});
+    ASSERT_EQ(read.sessions().size(), 1u);
+    EXPECT_EQ(read.sessions()[0].counts.chars, 90);
+}
+
+TEST_F(StatisticsStoreTest, AModuleThatCannotBeOpenedIsSaidOnceAndKeepsNothing) {
+    StatisticsLoader loader(folder.filePath(QStringLiteral("nowhere")), path(), kStart,
+                            [this](const std::string& text) { reports.push_back(text); });
+    loader.record(session(0, 30, 90, 10));
+    loader.record(session(40, 50, 10, 10));
+    loader.showWindow(nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Les statistiques ne sont pas disponibles"), std::string::npos)
+        << reports[0];
+    EXPECT_NE(reports[0].find("letrano-statistiques.so"), std::string::npos) << reports[0];
+    EXPECT_FALSE(QFile::exists(path()));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ TEST_F(ProgramPathsTest, RunFromItsOwnFolderEverythingLiesBesideIt) {
         const std::string folder = std::filesystem::path(executable).parent_path().string();
         EXPECT_FALSE(paths.installed) << executable;
         EXPECT_EQ(paths.resources, folder);
+        EXPECT_EQ(paths.modules, folder);
         EXPECT_EQ(paths.settingsFile, folder + "/letrano.INI");
         EXPECT_EQ(paths.dataFolder, folder);
     }
@@ -53,6 +54,7 @@ TEST_F(ProgramPathsTest, InstalledTheUsersFilesGoToTheDesktopsFolders) {
         const ProgramPaths paths = programPathsFor(executable, c.user);
         EXPECT_TRUE(paths.installed);
         EXPECT_EQ(paths.resources, root / "usr/share/letrano");
+        EXPECT_EQ(paths.modules, root / "usr/lib/letrano");
         EXPECT_EQ(paths.settingsFile, c.settings);
         EXPECT_EQ(paths.dataFolder, c.data);
         EXPECT_EQ(paths.documents, c.documents);

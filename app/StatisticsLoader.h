@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/StatisticsModule.h"
+
+#include <QLibrary>
+
+#include <memory>
+
+namespace letrano::app {
+
+// The program's side of the statistics: opens the module the first time a session is
+// recorded or the history is asked for. A module that cannot be opened is said once a
+// run in the error box; the sessions of that run are then not kept.
+class StatisticsLoader final : public scan::SessionSink {
+public:
+    StatisticsLoader(QString moduleFolder, QString storePath, QDateTime programStart,
+                     std::function<void(const std::string&)> report);
+    ~StatisticsLoader() override;
+    StatisticsLoader(const StatisticsLoader&) = delete;
+    StatisticsLoader& operator=(const StatisticsLoader&) = delete;
+
+    void record(const scan::WritingSession& session) override;
+    void showWindow(QWidget* parent);
+
+private:
+    StatisticsModule* module();
+
+    QLibrary m_library;
+    QString m_storePath;
+    QDateTime m_programStart;
+    std::function<void(const std::string&)> m_report;
+    std::unique_ptr<StatisticsModule> m_module;
+    bool m_failed = false;
+};
+
+} // namespace letrano::app
