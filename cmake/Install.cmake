@@ -1,4 +1,4 @@
-# `cmake --install`: the program in bin, its modules in lib/letrano and its read-only
+# `cmake --install`: the program in bin, its modules in lib/letrano/modules, its read-only
 # files in share/letrano, where an installed program looks for them
 # (settings/ProgramPaths), then what the desktop reads: the menu entry, the icons, the
 # AppStream metadata, the manual page and the documentation. The .deb packs the same tree (cmake/Package.cmake).
@@ -74,8 +74,10 @@ endforeach()
 add_custom_target(letrano-install-files ALL DEPENDS ${LETRANO_COMPRESSED})
 
 install(TARGETS letrano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program finds its modules in ../lib/letrano beside its bin folder.
-install(TARGETS letrano_statistics LIBRARY DESTINATION lib/letrano)
+# The program finds its modules in ../lib/letrano/modules beside its bin folder; one
+# level deeper than lib/letrano, CPack leaves ldconfig out of the package's scripts (a
+# private module is nobody's shared library).
+install(TARGETS letrano_statistics LIBRARY DESTINATION lib/letrano/modules)
 
 set(LETRANO_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(LETRANO_SHARED ${CMAKE_INSTALL_DATADIR}/letrano)

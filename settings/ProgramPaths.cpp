@@ -36,7 +36,7 @@ ProgramPaths programPathsFor(const std::string& executablePath, const UserFolder
         return paths;
     }
     paths.resources = shared.string();
-    paths.modules = (folder.parent_path() / "lib" / kProgram).string();
+    paths.modules = (folder.parent_path() / "lib" / kProgram / "modules").string();
     paths.settingsFile =
         (xdgFolder(user.configHome, user.home, ".config") / kProgram / "letrano.INI").string();
     paths.dataFolder = (xdgFolder(user.dataHome, user.home, ".local/share") / kProgram).string();

@@ -11,7 +11,7 @@ namespace letrano::settings {
 struct ProgramPaths {
     bool installed = false;
     std::string resources;    // mask pictures, the manual
-    std::string modules;      // parts opened when first used: beside it, or ../lib/letrano
+    std::string modules;      // parts opened when first used (../lib/letrano/modules)
     std::string settingsFile; // the INI
     std::string dataFolder;   // what the program learns of the user
     // Installed, where the open and save dialogs start: "Textes" in the user's

@@ -54,7 +54,7 @@ TEST_F(ProgramPathsTest, InstalledTheUsersFilesGoToTheDesktopsFolders) {
         const ProgramPaths paths = programPathsFor(executable, c.user);
         EXPECT_TRUE(paths.installed);
         EXPECT_EQ(paths.resources, root / "usr/share/letrano");
-        EXPECT_EQ(paths.modules, root / "usr/lib/letrano");
+        EXPECT_EQ(paths.modules, root / "usr/lib/letrano/modules");
         EXPECT_EQ(paths.settingsFile, c.settings);
         EXPECT_EQ(paths.dataFolder, c.data);
         EXPECT_EQ(paths.documents, c.documents);
