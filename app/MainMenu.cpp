@@ -66,7 +66,12 @@ MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose
         action->setCheckable(checkable);
         const std::string_view key(name);
         m_items[key] = action;
-        connect(action, &QAction::triggered, this, [choose, key] { choose(key); });
+        // A checkable item ticks itself as it is chosen: what the core then holds is
+        // drawn again whatever it is.
+        connect(action, &QAction::triggered, this, [this, choose, key] {
+            m_drawn.reset();
+            choose(key);
+        });
     };
     for (const MenuItem& item : kItems) {
         QMenu* menu = menuFor(item.menu);
@@ -86,6 +91,10 @@ QAction* MainMenu::item(std::string_view name) const {
 }
 
 void MainMenu::draw(const scan::ScanOptions& options) {
+    // The window draws itself after every scan step; the options seldom change.
+    if (m_drawn == options)
+        return;
+    m_drawn = options;
     item("CacheClavier1")->setChecked(options.cacheClavier);
     item("Rinitialiseraprschoix1")->setChecked(options.reinitialiser);
     item("Activerdoubleclic1")->setChecked(options.activerDoubleClic);

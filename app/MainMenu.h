@@ -27,6 +27,7 @@ public:
 
 private:
     std::map<std::string_view, QAction*> m_items;
+    std::optional<scan::ScanOptions> m_drawn;
     QMenu* m_options = nullptr;
 };
 

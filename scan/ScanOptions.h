@@ -20,6 +20,8 @@ struct ScanOptions {
     bool voiceEcho = false;              // "Écho vocal"
     SwitchSettings contacteur;           // "Réglages du contacteur"
     bool keepStatistics = false;         // "Tenir des statistiques"
+
+    bool operator==(const ScanOptions&) const = default;
 };
 
 } // namespace letrano::scan
