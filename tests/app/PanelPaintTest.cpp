@@ -3,9 +3,12 @@
 #include "app/KeyBevel.h"
 #include "app/KeyButton.h"
 #include "app/MaskImage.h"
+#include "app/ScanBox.h"
 
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
+#include <QAccessible>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -15,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace letrano::app {
 namespace {
@@ -201,6 +205,85 @@ TEST(MaskRepaintTest, PicturesComingBackInTurnShowEachTime) {
             EXPECT_EQ(difference(stepped.onScreen(), fresh.onScreen()), "") << "round " << round;
         }
     }
+}
+
+
+// ---- The scan box looks like the read-only line edit it was ----
+
+struct BoxCase {
+    QString text;
+    bool focused;
+};
+
+class ScanBoxLookTest : public ::testing::TestWithParam<BoxCase> {};
+
+// The box alone in a window, focused or not, as the window shows it.
+QImage shownAlone(QWidget& box, bool focused) {
+    QWidget window;
+    window.setFixedSize(80, 30);
+    box.setParent(&window);
+    box.setGeometry(8, 4, 65, 21);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (focused) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        box.setFocus();
+        EXPECT_TRUE(box.hasFocus());
+    }
+    Panel::settle();
+    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    box.setParent(nullptr);
+    return image;
+}
+
+TEST_P(ScanBoxLookTest, LooksAsTheLineEditDid) {
+    const BoxCase& shown = GetParam();
+    ScanBox box(nullptr);
+    box.setText(shown.text);
+
+    QLineEdit edit;
+    edit.setReadOnly(true);
+    edit.setPalette(box.palette());
+    edit.setFont(box.font());
+    edit.setText(shown.text);
+    EXPECT_EQ(difference(shownAlone(box, shown.focused), shownAlone(edit, shown.focused)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ScanBoxLookTest,
+    ::testing::Values(BoxCase{"", false}, BoxCase{"ligne 1", false}, BoxCase{"ligne 1", true},
+                      BoxCase{"maj/min", true}, BoxCase{"\u00e9", false},
+                      BoxCase{"parcours", true}, BoxCase{"WWWWWWWWWWWWWW", false},
+                      BoxCase{"anticonstitutionnellement", true}, BoxCase{"mmmmmmmm", false},
+                      BoxCase{"mmmmmmmmm", false}));
+
+TEST(ScanBoxTest, ScreenReadersReadItsEntryAsReadOnlyText) {
+    ScanBox box(nullptr);
+    box.setAccessibleName(QStringLiteral("Élément balayé, minuscules"));
+    box.setText(QStringLiteral("ligne 2"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::EditableText);
+    EXPECT_TRUE(face->state().readOnly);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Élément balayé, minuscules"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("ligne 2"));
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 7);
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("ligne 2"));
+    EXPECT_EQ(text->text(2, 5), QStringLiteral("gne"));
+    EXPECT_EQ(text->text(5, 50), QStringLiteral(" 2"));
+}
+
+TEST(ScanBoxTest, ArrowKeysPickAnotherEntry) {
+    ScanBox box(nullptr);
+    std::vector<int> picked;
+    QObject::connect(&box, &ScanBox::entryPicked, [&](int step) { picked.push_back(step); });
+    QTest::keyClick(&box, Qt::Key_Down);
+    QTest::keyClick(&box, Qt::Key_Up);
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(picked, (std::vector<int>{1, -1}));
 }
 
 } // namespace
