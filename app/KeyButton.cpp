@@ -18,6 +18,7 @@ void KeyButton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -25,6 +26,7 @@ void KeyButton::setTextColour(const QColor& colour) {
     if (colour == m_textColour)
         return;
     m_textColour = colour;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -67,6 +69,25 @@ void KeyButton::setPicture(const QPixmap& strip, int left) {
 void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = m_down || m_held;
+    if (!m_strip.isNull() || !m_face.isValid()) {
+        drawKey(painter, sunken);
+        return;
+    }
+    // A caption's layout costs most of a key's paint, and a key is repainted unchanged
+    // each time the mask uncovers its row: the last drawing is kept.
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawn.isNull() || m_drawnSunken != sunken || m_drawn.devicePixelRatio() != ratio) {
+        m_drawn = QPixmap(size() * ratio);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(m_face);
+        QPainter keep(&m_drawn);
+        drawKey(keep, sunken);
+        m_drawnSunken = sunken;
+    }
+    painter.drawPixmap(0, 0, m_drawn);
+}
+
+void KeyButton::drawKey(QPainter& painter, bool sunken) const {
     drawKeyBevel(painter, rect(), palette(), sunken);
     const int shift = sunken ? 1 : 0;
     if (!m_strip.isNull()) {
@@ -85,6 +106,19 @@ void KeyButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, shown);
 }
+
+void KeyButton::keepDrawingOn(const QColor& face) {
+    m_face = face;
+    m_drawn = QPixmap();
+}
+
+void KeyButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_drawn = QPixmap();
+}
+
+void KeyButton::resizeEvent(QResizeEvent*) { m_drawn = QPixmap(); }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {
     event->accept();

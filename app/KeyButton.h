@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace letrano::app {
 
 // The keys' captions are navy; the key the scan highlights has its caption in fuchsia.
@@ -36,17 +38,24 @@ public:
     // A picture strip of four states, drawn `left` pixels from the left edge, or
     // centred for -1.
     void setPicture(const QPixmap& strip, int left);
+    // A caption key on a face of this one colour keeps its last drawing and repaints
+    // from it while nothing it shows has changed.
+    void keepDrawingOn(const QColor& face);
 
 signals:
     void clicked(int number);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawKey(QPainter& painter, bool sunken) const;
+
     int m_number;
     QString m_caption;
     QColor m_textColour = kKeyTextColour;
@@ -55,6 +64,9 @@ private:
     bool m_down = false;
     bool m_held = false;
     bool m_covered = false;
+    QColor m_face;
+    QPixmap m_drawn;
+    bool m_drawnSunken = false;
 };
 
 } // namespace letrano::app

@@ -55,6 +55,8 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
         key->setPicture(keyPicture(info.picture), info.pictureLeft);
     if (info.showsHint)
         key->setToolTip(fromCp1252(info.hint));
+    // The panel fills its keys' faces with its one colour.
+    key->keepDrawingOn(kInactiveCaption);
     QObject::connect(key, &KeyButton::clicked, panel, &KeyboardPanel::keyClicked);
     return key;
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,6 +208,51 @@ TEST(MaskRepaintTest, PicturesComingBackInTurnShowEachTime) {
     }
 }
 
+
+// ---- A key that keeps its drawing shows what a key drawn each time shows ----
+
+TEST(KeptKeyDrawingTest, ShowsWhatAKeyDrawnEachTimeShows) {
+    const QColor face(191, 205, 219);
+    QWidget window;
+    window.setFixedSize(80, 40);
+    window.setAutoFillBackground(true);
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, face);
+    window.setPalette(colours);
+    QFont keyboardFont(QStringLiteral("Courier New"));
+    keyboardFont.setPixelSize(19);
+    keyboardFont.setBold(true);
+    window.setFont(keyboardFont);
+    KeyButton drawnEachTime(1, &window);
+    KeyButton kept(2, &window);
+    kept.keepDrawingOn(face);
+    drawnEachTime.setGeometry(0, 0, 33, 33);
+    kept.setGeometry(40, 0, 33, 33);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const std::vector<std::function<void(KeyButton&)>> changes = {
+        [](KeyButton& key) { key.setCaption(QStringLiteral("a")); },
+        [](KeyButton& key) { key.setDown(true); },
+        [](KeyButton& key) { key.setTextColour(kHighlightedKeyTextColour); },
+        [](KeyButton& key) { key.setDown(false); },
+        [](KeyButton& key) { key.setCaption(QStringLiteral("&&")); },
+        [](KeyButton& key) {
+            QFont smaller = key.font();
+            smaller.setPixelSize(15);
+            key.setFont(smaller);
+        },
+        [](KeyButton& key) { key.update(); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](drawnEachTime);
+        changes[i](kept);
+        Panel::settle();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        EXPECT_EQ(difference(screen.copy(40, 0, 33, 33), screen.copy(0, 0, 33, 33)), "")
+            << "after change " << i;
+    }
+}
 
 // ---- The scan box looks like the read-only line edit it was ----
 
