@@ -17,9 +17,14 @@ const QRect kReadKeyPlace(128, 192, 81, 22);
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
 
-// A character key shows its caption and is named after it.
-void showCaption(KeyButton* key, const scan::KeyboardState& keyboard) {
-    const QString shown = fromCp1252(keyboard.caption(key->number()));
+// A character key shows its caption and is named after it. `drawn` is the caption it
+// was last given, as the keyboard holds it: most scan steps change none.
+void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::string& drawn) {
+    const std::string& caption = keyboard.caption(key->number());
+    if (caption == drawn)
+        return;
+    drawn = caption;
+    const QString shown = fromCp1252(caption);
     if (shown == key->caption())
         return;
     key->setCaption(shown);
@@ -109,7 +114,7 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
             key->setDown(false);
         key->setCovered(maskHides(keyboard, number));
         if (number <= scan::kCharacterKeyCount) {
-            showCaption(key, keyboard);
+            showCaption(key, keyboard, m_drawnCaptions[static_cast<std::size_t>(number - 1)]);
             key->setTextColour(keyboard.fuchsiaKey == number ? kHighlightedKeyTextColour
                                                              : kKeyTextColour);
         }

@@ -6,6 +6,7 @@
 #include "scan/KeyboardState.h"
 
 #include <array>
+#include <string>
 
 namespace letrano::app {
 
@@ -29,6 +30,7 @@ signals:
 private:
     std::array<KeyButton*, scan::kButtonCount> m_keys{};
     KeyButton* m_readKey = nullptr;
+    std::array<std::string, scan::kCharacterKeyCount> m_drawnCaptions{};
     MaskImage* m_mask = nullptr;
     PanelLine* m_line = nullptr;
 };

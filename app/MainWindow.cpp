@@ -388,14 +388,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::drawFonts() {
     const notepad::Fonts& fonts = m_form.fonts();
-    const QFont memoFont = qtFont(fonts.memo());
-    if (m_notepad->font() != memoFont)
-        m_notepad->setFont(memoFont);
-    m_notepad->setTextColour(qtColour(fonts.memo()));
-    QFont keyFont = m_panel->font();
-    keyFont.setFamily(fromCp1252(fonts.keyboard()));
-    if (m_panel->font() != keyFont)
-        m_panel->applyFont(keyFont);
+    // Made again only when the core's choice changes: the window draws itself after
+    // every scan step.
+    if (m_drawnMemo != fonts.memo()) {
+        m_drawnMemo = fonts.memo();
+        const QFont memoFont = qtFont(fonts.memo());
+        if (m_notepad->font() != memoFont)
+            m_notepad->setFont(memoFont);
+        m_notepad->setTextColour(qtColour(fonts.memo()));
+    }
+    if (m_drawnKeyboardFont != fonts.keyboard()) {
+        m_drawnKeyboardFont = fonts.keyboard();
+        QFont keyFont = m_panel->font();
+        keyFont.setFamily(fromCp1252(fonts.keyboard()));
+        if (m_panel->font() != keyFont)
+            m_panel->applyFont(keyFont);
+    }
     // The boxes show what the core holds; setting them raises no change.
     auto show = [](QComboBox* box, const std::string& text) {
         const QString shown = fromCp1252(text);

@@ -31,6 +31,8 @@
 #include <QSlider>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace letrano::app {
@@ -116,6 +118,9 @@ private:
     QSlider* m_speedBar = nullptr;
     ScanBox* m_lowerBox = nullptr;
     ScanBox* m_upperBox = nullptr;
+    // The fonts as last given to the notepad and the keys.
+    std::optional<notepad::FontChoice> m_drawnMemo;
+    std::optional<std::string> m_drawnKeyboardFont;
     QLabel* m_phaseLabel = nullptr;
     NotepadView* m_notepad = nullptr;
 };
