@@ -1,5 +1,7 @@
 #include "help/RtfLexer.h"
 
+#include "core/IntegerText.h"
+
 namespace letrano::help {
 
 namespace {
@@ -9,16 +11,6 @@ constexpr std::size_t kMaxParameterDigits = 9;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -74,8 +66,8 @@ void RtfLexer::readWord(RtfToken& token) {
 
 void RtfLexer::readEscapedByte(RtfToken& token) {
     ++m_at; // the apostrophe
-    const int high = m_at < m_rtf.size() ? hexValue(m_rtf[m_at]) : -1;
-    const int low = m_at + 1 < m_rtf.size() ? hexValue(m_rtf[m_at + 1]) : -1;
+    const int high = m_at < m_rtf.size() ? hexDigitValue(m_rtf[m_at]) : -1;
+    const int low = m_at + 1 < m_rtf.size() ? hexDigitValue(m_rtf[m_at + 1]) : -1;
     if (high < 0 || low < 0) {
         // A broken escape shows nothing; what follows it is read as usual.
         token.kind = RtfToken::Kind::ControlSymbol;

@@ -82,24 +82,6 @@ struct GroupState {
     int unicodeSkip = 1; // \uc: the bytes that stand in for a \u character
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::optional<char32_t> characterWord(std::string_view word) {
     for (const auto& [name, character] : kCharacterWords) {
         if (word == name)
@@ -339,7 +321,7 @@ private:
             text(character);
             break;
         case Destination::Title:
-            appendUtf8(m_document.title, character);
+            notepad::appendUtf8(m_document.title, character);
             break;
         case Destination::FontTable:
             break;
@@ -373,7 +355,7 @@ private:
         std::vector<Run>& runs = m_paragraph.runs;
         if (runs.empty() || !runs.back().sameLook(look))
             runs.push_back(std::move(look));
-        appendUtf8(runs.back().text, character);
+        notepad::appendUtf8(runs.back().text, character);
     }
 
     // The paragraph takes the formatting in force at its end, as RTF says.

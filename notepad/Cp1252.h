@@ -12,6 +12,8 @@ char32_t cp1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> unicodeToCp1252(char32_t character);
 
 std::string cp1252ToUtf8(std::string_view bytes);
+// Appends the UTF-8 bytes of any Unicode character.
+void appendUtf8(std::string& out, char32_t character);
 // The bytes of a UTF-8 text, or nothing when the text is not well-formed UTF-8 (overlong
 // forms and surrogates included) or holds a character Windows-1252 has no byte for.
 std::optional<std::string> utf8ToCp1252(std::string_view utf8);
