@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -17,12 +18,15 @@ namespace {
 
 // A line edit's margin between its frame and its text.
 constexpr int kHorizontalMargin = 2;
+// More than the entries of any scan list: a box that shows many texts draws afresh.
+constexpr qsizetype kKeptEntries = 64;
 
 } // namespace
 
 ScanBox::ScanBox(QWidget* parent) : QWidget(parent) {
     exposeScanBoxesAsText();
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     QPalette colours = palette();
     colours.setColor(QPalette::Text, Qt::red);
@@ -44,9 +48,6 @@ void ScanBox::setText(const QString& text) {
 }
 
 void ScanBox::paintEvent(QPaintEvent*) {
-    // As a read-only line edit draws itself: the style's panel, then the text on one
-    // line, centred in height, from the left.
-    QPainter painter(this);
     QStyleOptionFrame panel;
     panel.initFrom(this);
     panel.rect = rect();
@@ -54,14 +55,36 @@ void ScanBox::paintEvent(QPaintEvent*) {
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
     panel.features = QStyleOptionFrame::None;
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    if (panel.state != m_drawnState || m_drawn.size() >= kKeptEntries) {
+        m_drawn.clear();
+        m_drawnState = panel.state;
+    }
+    auto kept = m_drawn.find(m_text);
+    if (kept == m_drawn.end()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter drawing(&picture);
+        drawBox(drawing, panel);
+        drawing.end();
+        kept = m_drawn.insert(m_text, picture);
+    }
+    QPainter(this).drawPixmap(0, 0, *kept);
+}
 
+void ScanBox::drawBox(QPainter& painter, const QStyleOptionFrame& panel) const {
+    // What the window shows under the frame's rounded corners.
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
+    // As a read-only line edit draws itself: the style's panel, then the text on one
+    // line, centred in height, from the left.
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     const QFontMetrics metrics = fontMetrics();
     const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
     const QRect line(contents.x() + kHorizontalMargin, top,
                      contents.width() - 2 * kHorizontalMargin, metrics.height());
     painter.setClipRect(contents);
+    painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
     // A longer entry shows its end, as the line edit's caret at the end kept it.
     const int textWidth = qRound(QFontMetricsF(font()).horizontalAdvance(m_text));
@@ -88,6 +111,20 @@ void ScanBox::focusInEvent(QFocusEvent* event) {
 void ScanBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
+}
+
+void ScanBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_drawn.clear();
+}
+
+// The kept pictures hold the palette, font and style they were drawn with.
+void ScanBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::FontChange ||
+        type == QEvent::StyleChange)
+        m_drawn.clear();
 }
 
 } // namespace letrano::app

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
+
+class QStyleOptionFrame;
 
 namespace letrano::app {
 
@@ -11,6 +16,10 @@ namespace letrano::app {
 // It looks and reads like a read-only line edit, which it was: a line edit lays its
 // text out again and again at every scan step, this box only draws it. Screen readers
 // see a read-only text field holding the entry (ScanBoxAccessibility).
+//
+// A scan goes round the same few entries all day: each is drawn once, with the
+// window's background under its rounded frame, and kept, so the box is opaque and a
+// step only copies its picture.
 class ScanBox : public QWidget {
     Q_OBJECT
 public:
@@ -27,9 +36,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void drawBox(QPainter& painter, const QStyleOptionFrame& panel) const;
+
     QString m_text;
+    // The pictures of entries drawn in one look (the style's state of the box).
+    QStyle::State m_drawnState;
+    QHash<QString, QPixmap> m_drawn;
 };
 
 } // namespace letrano::app

@@ -278,22 +278,32 @@ QImage shownAlone(QWidget& box, bool focused) {
         EXPECT_TRUE(box.hasFocus());
     }
     Panel::settle();
-    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // As the screen shows it: the window's background under the frame's corners too.
+    const QImage image = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(box.geometry());
     box.setParent(nullptr);
     return image;
+}
+
+QImage lineEditShowing(const ScanBox& box, const QString& text, bool focused) {
+    QLineEdit edit;
+    edit.setReadOnly(true);
+    edit.setPalette(box.palette());
+    edit.setFont(box.font());
+    edit.setText(text);
+    return shownAlone(edit, focused);
 }
 
 TEST_P(ScanBoxLookTest, LooksAsTheLineEditDid) {
     const BoxCase& shown = GetParam();
     ScanBox box(nullptr);
     box.setText(shown.text);
-
-    QLineEdit edit;
-    edit.setReadOnly(true);
-    edit.setPalette(box.palette());
-    edit.setFont(box.font());
-    edit.setText(shown.text);
-    EXPECT_EQ(difference(shownAlone(box, shown.focused), shownAlone(edit, shown.focused)), "");
+    EXPECT_EQ(difference(shownAlone(box, shown.focused),
+                         lineEditShowing(box, shown.text, shown.focused)),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,6 +313,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"parcours", true}, BoxCase{"WWWWWWWWWWWWWW", false},
                       BoxCase{"anticonstitutionnellement", true}, BoxCase{"mmmmmmmm", false},
                       BoxCase{"mmmmmmmmm", false}));
+
+// The box keeps the picture of each entry it drew: an entry shown again, with or
+// without the focus, after a change of font or of colours, looks as drawn afresh.
+TEST(ScanBoxTest, EntriesShownAgainLookAsTheLineEdit) {
+    ScanBox box(nullptr);
+    const std::vector<BoxCase> scan = {{"ligne 1", false}, {"ligne 2", false},
+                                       {"ligne 1", false}, {"ligne 1", true},
+                                       {"ligne 2", false}, {"ligne 1", false}};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            QFont larger = box.font();
+            larger.setPixelSize(14);
+            box.setFont(larger);
+            QPalette colours = box.palette();
+            colours.setColor(QPalette::Text, Qt::blue);
+            box.setPalette(colours);
+        }
+        for (std::size_t i = 0; i < scan.size(); ++i) {
+            box.setText(scan[i].text);
+            EXPECT_EQ(difference(shownAlone(box, scan[i].focused),
+                                 lineEditShowing(box, scan[i].text, scan[i].focused)),
+                      "")
+                << "round " << round << ", entry " << i;
+        }
+    }
+}
 
 TEST(ScanBoxTest, ScreenReadersReadItsEntryAsReadOnlyText) {
     ScanBox box(nullptr);
