@@ -52,21 +52,26 @@ std::string FileMaskPictureLoader::fullName(const std::string& relativeName) con
 }
 
 Bitmap FileMaskPictureLoader::load(const std::string& relativeName) {
-    return decodeBmp(readFile(fullName(relativeName)));
+    std::vector<unsigned char> bytes;
+    readFile(fullName(relativeName), bytes);
+    return decodeBmp(bytes);
 }
 
 std::shared_ptr<const Bitmap> FileMaskPictureLoader::loadShared(const std::string& relativeName) {
     const std::string name = fullName(relativeName);
-    std::vector<unsigned char> bytes = readFile(name);
+    readFile(name, m_read);
     const auto found = m_decoded.find(name);
-    if (found != m_decoded.end() && found->second.bytes == bytes)
+    if (found != m_decoded.end() && found->second.bytes == m_read)
         return found->second.picture;
-    auto picture = std::make_shared<const Bitmap>(decodeBmp(bytes));
-    m_decoded[name] = {std::move(bytes), picture};
+    auto picture = std::make_shared<const Bitmap>(decodeBmp(m_read));
+    Decoded& kept = m_decoded[name];
+    // The bytes the name held before are the room of the next reading.
+    kept.bytes.swap(m_read);
+    kept.picture = picture;
     return picture;
 }
 
-std::vector<unsigned char> FileMaskPictureLoader::readFile(const std::string& name) const {
+void FileMaskPictureLoader::readFile(const std::string& name, std::vector<unsigned char>& bytes) {
     // Read at every row selector: one open, one fstat and the reads, straight into the
     // bytes returned.
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -89,31 +94,29 @@ std::vector<unsigned char> FileMaskPictureLoader::readFile(const std::string& na
     }
 
     // Read in chunks rather than trusting the size, which may change under us or be
-    // unknown; stop as soon as the limit is passed. A known size is read in one chunk
-    // that also finds the end of the file.
-    const std::size_t chunk =
-        sized ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{64 * 1024};
-    std::vector<unsigned char> bytes;
+    // unknown; stop as soon as the limit is passed. A known size is read into room for
+    // one byte more, whose reading finds the end of the file.
+    const std::size_t chunk = std::size_t{64 * 1024};
+    std::size_t used = 0;
+    bytes.resize(sized ? static_cast<std::size_t>(status.st_size) + 1 : chunk);
     for (;;) {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + chunk);
-        const ::ssize_t got = ::read(descriptor, bytes.data() + used, chunk);
+        if (used == bytes.size())
+            bytes.resize(used + chunk);
+        const ::ssize_t got = ::read(descriptor, bytes.data() + used, bytes.size() - used);
         if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(used);
+            if (errno == EINTR)
                 continue;
-            }
             failOpening(name, errno);
         }
-        bytes.resize(used + static_cast<std::size_t>(got));
-        if (bytes.size() > kMaxMaskFileBytes) {
+        used += static_cast<std::size_t>(got);
+        if (used > kMaxMaskFileBytes) {
             throw Failure(kBadBitmapText);
         }
         if (got == 0) {
             break;
         }
     }
-    return bytes;
+    bytes.resize(used);
 }
 
 } // namespace letrano::scan

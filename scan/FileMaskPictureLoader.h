@@ -30,7 +30,9 @@ public:
     std::shared_ptr<const Bitmap> loadShared(const std::string& relativeName) override;
 
 private:
-    std::vector<unsigned char> readFile(const std::string& name) const;
+    // Replaces the bytes with the file's; their room is used again, so a file read at
+    // every row selector costs no allocation.
+    static void readFile(const std::string& name, std::vector<unsigned char>& bytes);
 
     struct Decoded {
         std::vector<unsigned char> bytes;
@@ -39,6 +41,7 @@ private:
 
     std::string m_programFolder;
     std::map<std::string, Decoded> m_decoded;
+    std::vector<unsigned char> m_read;
 };
 
 } // namespace letrano::scan

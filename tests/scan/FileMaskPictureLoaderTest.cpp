@@ -13,7 +13,10 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace letrano::scan {
 namespace {
@@ -42,6 +45,28 @@ Bytes redBlueBmp() {
     }
     const Bytes row = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00};
     bytes.insert(bytes.end(), row.begin(), row.end());
+    return bytes;
+}
+
+// A 24-bit picture one row high of the given width, its colours made from a shade.
+Bytes rowBmp(int width, unsigned char shade) {
+    const int rowBytes = (3 * width + 3) / 4 * 4;
+    Bytes bytes = {'B', 'M'};
+    append32(bytes, 14 + 40 + rowBytes);
+    append32(bytes, 0);
+    append32(bytes, 14 + 40);
+    append32(bytes, 40);
+    append32(bytes, static_cast<std::uint32_t>(width));
+    append32(bytes, 1);
+    append32(bytes, 1 | (24u << 16));
+    for (int i = 0; i < 6; ++i) {
+        append32(bytes, 0);
+    }
+    for (int x = 0; x < width; ++x) {
+        bytes.insert(bytes.end(), {shade, static_cast<unsigned char>(x),
+                                   static_cast<unsigned char>(x / 256)});
+    }
+    bytes.resize(bytes.size() + static_cast<std::size_t>(rowBytes - 3 * width), 0);
     return bytes;
 }
 
@@ -149,6 +174,42 @@ TEST_F(FileLoadTest, AnUnchangedFileGivesBackThePictureDecodedBefore) {
 
     fs::remove(m_folder / "Images/Cache3.bmp");
     EXPECT_THROW(masks.loadShared("Images\\Cache3.bmp"), Failure);
+}
+
+// One loader reads its files into the same room again and again: whatever the sizes
+// before, longer or shorter, under this name or another, each load gives the picture
+// on disk now. A width of 30000 makes a file longer than one chunk of reading.
+TEST_F(FileLoadTest, EachLoadGivesThePictureNowOnDisk) {
+    struct Written {
+        const char* name;
+        int width;
+        unsigned char shade;
+    };
+    const std::vector<Written> writes = {
+        {"Cache3.bmp", 40, 1},    {"Cache3.bmp", 2, 1},     {"Cache4.bmp", 30000, 2},
+        {"Cache3.bmp", 2, 3},     {"Cache4.bmp", 30000, 4}, {"Cache3.bmp", 30001, 5},
+        {"Cache4.bmp", 30000, 4}, {"Cache3.bmp", 1, 6},
+    };
+    FileMaskPictureLoader masks = loader();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Written& w = writes[i];
+        const Bytes bytes = rowBmp(w.width, w.shade);
+        write(std::string("Images/") + w.name, bytes);
+        const auto picture = masks.loadShared(std::string("Images\\") + w.name);
+        EXPECT_EQ(picture->pixels, decodeBmp(bytes).pixels) << "load " << i;
+    }
+}
+
+// A named pipe has no size to trust: its bytes come in chunks until it ends.
+TEST_F(FileLoadTest, PictureFromANamedPipeIsReadToItsEnd) {
+    const fs::path pipe = m_folder / "pipe.bmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Bytes bytes = rowBmp(30000, 7);
+    std::thread writer([&] { write("pipe.bmp", bytes); });
+    Bitmap picture;
+    EXPECT_NO_THROW(picture = loader().load("pipe.bmp"));
+    writer.join();
+    EXPECT_EQ(picture.pixels, decodeBmp(bytes).pixels);
 }
 
 TEST_F(FileLoadTest, MissingFileNamesFileAndCause) {
