@@ -18,7 +18,7 @@ void KeyButton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
-    m_drawn = QPixmap();
+    forgetDrawings();
     update();
 }
 
@@ -26,7 +26,7 @@ void KeyButton::setTextColour(const QColor& colour) {
     if (colour == m_textColour)
         return;
     m_textColour = colour;
-    m_drawn = QPixmap();
+    forgetDrawings();
     update();
 }
 
@@ -69,22 +69,27 @@ void KeyButton::setPicture(const QPixmap& strip, int left) {
 void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = m_down || m_held;
-    if (!m_strip.isNull() || !m_face.isValid()) {
+    if (!m_face.isValid()) {
+        drawKey(painter, sunken);
+        return;
+    }
+    if (!m_strip.isNull()) {
+        painter.fillRect(rect(), m_face);
         drawKey(painter, sunken);
         return;
     }
     // A caption's layout costs most of a key's paint, and a key is repainted unchanged
-    // each time the mask uncovers its row: the last drawing is kept.
+    // each time the mask uncovers its row or the highlight passes: the drawings are kept.
     const qreal ratio = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawnSunken != sunken || m_drawn.devicePixelRatio() != ratio) {
-        m_drawn = QPixmap(size() * ratio);
-        m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(m_face);
-        QPainter keep(&m_drawn);
+    QPixmap& drawn = m_drawn[sunken ? 1 : 0];
+    if (drawn.isNull() || drawn.devicePixelRatio() != ratio) {
+        drawn = QPixmap(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(m_face);
+        QPainter keep(&drawn);
         drawKey(keep, sunken);
-        m_drawnSunken = sunken;
     }
-    painter.drawPixmap(0, 0, m_drawn);
+    painter.drawPixmap(0, 0, drawn);
 }
 
 void KeyButton::drawKey(QPainter& painter, bool sunken) const {
@@ -109,16 +114,22 @@ void KeyButton::drawKey(QPainter& painter, bool sunken) const {
 
 void KeyButton::keepDrawingOn(const QColor& face) {
     m_face = face;
-    m_drawn = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, face.isValid());
+    forgetDrawings();
+}
+
+void KeyButton::forgetDrawings() {
+    for (QPixmap& drawn : m_drawn)
+        drawn = QPixmap();
 }
 
 void KeyButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        m_drawn = QPixmap();
+        forgetDrawings();
 }
 
-void KeyButton::resizeEvent(QResizeEvent*) { m_drawn = QPixmap(); }
+void KeyButton::resizeEvent(QResizeEvent*) { forgetDrawings(); }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {
     event->accept();

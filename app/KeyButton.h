@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPixmap>
+
+#include <array>
 #include <QWidget>
 
 class QPainter;
@@ -38,8 +40,9 @@ public:
     // A picture strip of four states, drawn `left` pixels from the left edge, or
     // centred for -1.
     void setPicture(const QPixmap& strip, int left);
-    // A caption key on a face of this one colour keeps its last drawing and repaints
-    // from it while nothing it shows has changed.
+    // A key on a face of this one colour fills it itself, so that nothing under it is
+    // drawn; a caption key keeps its last drawings, up and sunken, and repaints from
+    // them while nothing it shows has changed.
     void keepDrawingOn(const QColor& face);
 
 signals:
@@ -55,6 +58,7 @@ protected:
 
 private:
     void drawKey(QPainter& painter, bool sunken) const;
+    void forgetDrawings();
 
     int m_number;
     QString m_caption;
@@ -65,8 +69,8 @@ private:
     bool m_held = false;
     bool m_covered = false;
     QColor m_face;
-    QPixmap m_drawn;
-    bool m_drawnSunken = false;
+    // Up, then sunken: the highlight takes a key down and up again at every step.
+    std::array<QPixmap, 2> m_drawn;
 };
 
 } // namespace letrano::app

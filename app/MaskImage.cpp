@@ -47,9 +47,11 @@ public:
             std::exchange(m_pixels, drawn.pixels);
         const QImage before = std::exchange(m_image, drawn.image);
         const QRegion both = mask() & drawn.opaque;
+        const QRegion uncovered = mask() - drawn.opaque;
         // The new mask repaints what the picture covers anew; where both pictures are
         // drawn (most of it: the rows' pictures differ by a row), only a change does.
         setMask(drawn.opaque);
+        uncover(uncovered);
         if (before.isNull())
             update();
         else if (!sameWhereBoth(beforePixels, before, both))
@@ -68,6 +70,22 @@ protected:
     }
 
 private:
+    // What the new shape uncovers Qt repaints on the panel, leaving out the opaque keys
+    // there, which would go on showing the old picture: they repaint themselves.
+    void uncover(const QRegion& uncovered) {
+        if (uncovered.isEmpty() || !isVisible())
+            return;
+        for (QObject* child : parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (sibling == nullptr || sibling == this || sibling->isHidden() ||
+                !sibling->testAttribute(Qt::WA_OpaquePaintEvent))
+                continue;
+            const QRegion under = uncovered.translated(pos() - sibling->pos()) & sibling->rect();
+            if (!under.isEmpty())
+                sibling->update(under);
+        }
+    }
+
     // The rows' pictures come back in turn: each pair is compared once.
     bool sameWhereBoth(const std::shared_ptr<const scan::Bitmap>& beforePixels,
                        const QImage& before, const QRegion& both) {

@@ -106,13 +106,15 @@ std::shared_ptr<const scan::Bitmap> picture(int holeTop, std::uint32_t grey) {
 class Panel {
 public:
     Panel() {
+        const QColor face(191, 205, 219);
         m_window.setFixedSize(kWidth, kHeight);
         m_window.setAutoFillBackground(true);
         QPalette colours = m_window.palette();
-        colours.setColor(QPalette::Window, QColor(191, 205, 219));
+        colours.setColor(QPalette::Window, face);
         m_window.setPalette(colours);
         for (int key = 0; key < 16; ++key) {
             auto* button = new KeyButton(key + 1, &m_window);
+            button->keepDrawingOn(face);
             button->setCaption(QString(QChar(u'a' + key)));
             button->setGeometry(12 + (key % 4) * 25, (key / 4) * 15, 24, 15);
         }
@@ -231,11 +233,23 @@ TEST(KeptKeyDrawingTest, ShowsWhatAKeyDrawnEachTimeShows) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
+    // A strip of four states in four colours, for a picture key.
+    QPixmap strip(40, 10);
+    {
+        QPainter painter(&strip);
+        const QColor states[] = {Qt::red, Qt::green, Qt::blue, Qt::black};
+        for (int state = 0; state < 4; ++state)
+            painter.fillRect(state * 10, 0, 10, 10, states[state]);
+    }
     const std::vector<std::function<void(KeyButton&)>> changes = {
         [](KeyButton& key) { key.setCaption(QStringLiteral("a")); },
         [](KeyButton& key) { key.setDown(true); },
         [](KeyButton& key) { key.setTextColour(kHighlightedKeyTextColour); },
         [](KeyButton& key) { key.setDown(false); },
+        [](KeyButton& key) { key.setDown(true); },
+        [](KeyButton& key) { key.setDown(false); },
+        [](KeyButton& key) { QTest::mousePress(&key, Qt::LeftButton); },
+        [](KeyButton& key) { QTest::mouseRelease(&key, Qt::LeftButton); },
         [](KeyButton& key) { key.setCaption(QStringLiteral("&&")); },
         [](KeyButton& key) {
             QFont smaller = key.font();
@@ -243,6 +257,9 @@ TEST(KeptKeyDrawingTest, ShowsWhatAKeyDrawnEachTimeShows) {
             key.setFont(smaller);
         },
         [](KeyButton& key) { key.update(); },
+        [&strip](KeyButton& key) { key.setPicture(strip, -1); },
+        [](KeyButton& key) { key.setDown(true); },
+        [](KeyButton& key) { key.setDown(false); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i](drawnEachTime);
