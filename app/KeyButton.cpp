@@ -19,7 +19,7 @@ void KeyButton::setCaption(const QString& caption) {
         return;
     m_caption = caption;
     forgetDrawings();
-    update();
+    redraw();
 }
 
 void KeyButton::setTextColour(const QColor& colour) {
@@ -27,14 +27,14 @@ void KeyButton::setTextColour(const QColor& colour) {
         return;
     m_textColour = colour;
     forgetDrawings();
-    update();
+    redraw();
 }
 
 void KeyButton::setDown(bool down) {
     if (down == m_down)
         return;
     m_down = down;
-    update();
+    redraw();
     // Nobody listens before a screen reader connects; it asks the state then.
     if (!QAccessible::isActive())
         return;
@@ -63,11 +63,15 @@ void KeyButton::setCovered(bool covered) {
 void KeyButton::setPicture(const QPixmap& strip, int left) {
     m_strip = strip;
     m_pictureLeft = left;
-    update();
+    redraw();
 }
 
 void KeyButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    drawLook(painter);
+}
+
+void KeyButton::drawLook(QPainter& painter) {
     const bool sunken = m_down || m_held;
     if (!m_face.isValid()) {
         drawKey(painter, sunken);
@@ -90,6 +94,11 @@ void KeyButton::paintEvent(QPaintEvent*) {
         drawKey(keep, sunken);
     }
     painter.drawPixmap(0, 0, drawn);
+}
+
+void KeyButton::redraw() {
+    update();
+    emit lookChanged();
 }
 
 void KeyButton::drawKey(QPainter& painter, bool sunken) const {
@@ -125,8 +134,10 @@ void KeyButton::forgetDrawings() {
 
 void KeyButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         forgetDrawings();
+        emit lookChanged();
+    }
 }
 
 void KeyButton::resizeEvent(QResizeEvent*) { forgetDrawings(); }
@@ -136,7 +147,7 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     m_held = true;
-    update();
+    redraw();
 }
 
 void KeyButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -149,7 +160,7 @@ void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = m_held && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     m_held = false;
-    update();
+    redraw();
     if (click)
         emit clicked(m_number);
 }

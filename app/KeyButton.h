@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QWidget>
 
 #include <array>
-#include <QWidget>
 
 class QPainter;
 
@@ -44,9 +44,14 @@ public:
     // drawn; a caption key keeps its last drawings, up and sunken, and repaints from
     // them while nothing it shows has changed.
     void keepDrawingOn(const QColor& face);
+    // Draws the key as it looks now, its top-left corner at the painter's origin: the
+    // mask's picture shows the keys under its holes this way.
+    void drawLook(QPainter& painter);
 
 signals:
     void clicked(int number);
+    // Whatever draws the key (drawLook) draws it again.
+    void lookChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +64,7 @@ protected:
 private:
     void drawKey(QPainter& painter, bool sunken) const;
     void forgetDrawings();
+    void redraw();
 
     int m_number;
     QString m_caption;

@@ -1,5 +1,7 @@
 #include "app/MaskImage.h"
 
+#include "app/KeyButton.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,15 +32,22 @@ bool samePixels(const QImage& a, const QImage& b, const QRegion& where) {
 
 } // namespace
 
-// Draws the picture where it is opaque and nothing else: it takes no press. It lies
-// among the keys, right under the mask, so that the keys it covers are not repainted
-// when it changes: Qt leaves out only what an opaque sibling hides.
+// Draws the mask's area whole: the picture where it is opaque, and through its holes
+// the panel and the keys under it, as each draws itself. Being opaque over all the
+// keys it lies on, it alone repaints when a row's picture follows another: Qt would
+// otherwise repaint each key the new picture uncovers, one by one.
 class MaskImage::Painter : public QWidget {
 public:
     explicit Painter(QWidget* panel) : QWidget(panel) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
+        // The keys made before the mask lie under it; Qt no longer repaints them while
+        // it shows, so it draws them again as they change.
+        for (QObject* child : panel->children()) {
+            if (auto* key = qobject_cast<KeyButton*>(child))
+                connect(key, &KeyButton::lookChanged, this, [this, key] { keyChanged(*key); });
+        }
     }
 
     void setDrawn(const Drawn& drawn) {
@@ -46,72 +55,94 @@ public:
         const std::shared_ptr<const scan::Bitmap> beforePixels =
             std::exchange(m_pixels, drawn.pixels);
         const QImage before = std::exchange(m_image, drawn.image);
-        const QRegion both = mask() & drawn.opaque;
-        const QRegion uncovered = mask() - drawn.opaque;
-        // The new mask repaints what the picture covers anew; where both pictures are
-        // drawn (most of it: the rows' pictures differ by a row), only a change does.
-        setMask(drawn.opaque);
-        uncover(uncovered);
-        if (before.isNull())
+        const QRegion beforeShape = std::exchange(m_shape, drawn.opaque);
+        if (before.isNull() || m_image.isNull())
             update();
-        else if (!sameWhereBoth(beforePixels, before, both))
-            update(both);
+        else
+            update(changed(beforePixels, before, beforeShape));
     }
 
     bool empty() const { return m_image.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRegion holes = event->region() - m_shape;
+        if (!holes.isEmpty())
+            drawUnder(painter, holes);
         // Part by part: Qt hands a large drawing to its threads, which costs more than
         // drawing a row's worth here.
-        QPainter painter(this);
-        for (const QRect& part : event->region())
+        for (const QRect& part : event->region() & m_shape)
             painter.drawImage(part.topLeft(), m_image, part);
     }
 
 private:
-    // What the new shape uncovers Qt repaints on the panel, leaving out the opaque keys
-    // there, which would go on showing the old picture: they repaint themselves.
-    void uncover(const QRegion& uncovered) {
-        if (uncovered.isEmpty() || !isVisible())
-            return;
-        for (QObject* child : parentWidget()->children()) {
+    // What the panel shows there without the mask: its background, then what lies on
+    // it, back to front.
+    void drawUnder(QPainter& painter, const QRegion& holes) {
+        const QWidget* panel = parentWidget();
+        for (const QRect& part : holes)
+            painter.fillRect(part, panel->palette().brush(panel->backgroundRole()));
+        painter.setClipRegion(holes);
+        const QRect bounds = holes.boundingRect().translated(pos());
+        for (QObject* child : panel->children()) {
+            if (child == this)
+                break;
             auto* sibling = qobject_cast<QWidget*>(child);
-            if (sibling == nullptr || sibling == this || sibling->isHidden() ||
-                !sibling->testAttribute(Qt::WA_OpaquePaintEvent))
+            if (sibling == nullptr || sibling->isHidden() || !sibling->geometry().intersects(bounds))
                 continue;
-            const QRegion under = uncovered.translated(pos() - sibling->pos()) & sibling->rect();
-            if (!under.isEmpty())
-                sibling->update(under);
+            const QPoint at = sibling->pos() - pos();
+            if (auto* key = qobject_cast<KeyButton*>(sibling)) {
+                painter.save();
+                painter.translate(at);
+                key->drawLook(painter);
+                painter.restore();
+            } else {
+                sibling->render(&painter, at, holes.translated(-at), RenderFlag::DrawChildren);
+            }
         }
+        painter.setClipping(false);
     }
 
-    // The rows' pictures come back in turn: each pair is compared once.
-    bool sameWhereBoth(const std::shared_ptr<const scan::Bitmap>& beforePixels,
-                       const QImage& before, const QRegion& both) {
+    void keyChanged(const KeyButton& key) {
+        if (isVisible())
+            update(QRegion(key.geometry().translated(-pos())) - m_shape);
+    }
+
+    // What a new picture repaints: where one of the two pictures has a hole and the
+    // other not, and where both are drawn (most of it: the rows' pictures differ by a
+    // row) only if their pixels differ there. The rows' pictures come back in turn:
+    // each pair is worked out once.
+    QRegion changed(const std::shared_ptr<const scan::Bitmap>& beforePixels, const QImage& before,
+                    const QRegion& beforeShape) {
         std::erase_if(m_compared, [](const Compared& entry) {
             return entry.before.expired() || entry.after.expired();
         });
         for (const Compared& entry : m_compared) {
             if (entry.before.lock() == beforePixels && entry.after.lock() == m_pixels)
-                return entry.same;
+                return entry.changed;
         }
         constexpr std::size_t kKept = 64;
         if (m_compared.size() == kKept)
             m_compared.clear();
-        const bool same = samePixels(before, m_image, both);
-        m_compared.push_back({beforePixels, m_pixels, same});
-        return same;
+        QRegion changed = beforeShape.xored(m_shape);
+        const QRegion both = beforeShape & m_shape;
+        if (!samePixels(before, m_image, both))
+            changed += both;
+        m_compared.push_back({beforePixels, m_pixels, changed});
+        return changed;
     }
 
     struct Compared {
         std::weak_ptr<const scan::Bitmap> before;
         std::weak_ptr<const scan::Bitmap> after;
-        bool same;
+        QRegion changed;
     };
 
     std::shared_ptr<const scan::Bitmap> m_pixels;
     QImage m_image;
+    // Where the picture is drawn; the rest of the area shows what lies under it.
+    QRegion m_shape;
     std::vector<Compared> m_compared;
 };
 

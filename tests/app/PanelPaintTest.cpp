@@ -114,6 +114,7 @@ public:
         m_window.setPalette(colours);
         for (int key = 0; key < 16; ++key) {
             auto* button = new KeyButton(key + 1, &m_window);
+            m_keys.push_back(button);
             button->keepDrawingOn(face);
             button->setCaption(QString(QChar(u'a' + key)));
             button->setGeometry(12 + (key % 4) * 25, (key / 4) * 15, 24, 15);
@@ -123,6 +124,8 @@ public:
     }
 
     MaskImage& mask() { return *m_mask; }
+    // Keys 0 to 3 make the first row, 4 to 7 the second, and so on.
+    KeyButton& key(std::size_t index) { return *m_keys.at(index); }
 
     void show() {
         m_window.show();
@@ -145,6 +148,7 @@ public:
 
 private:
     QWidget m_window;
+    std::vector<KeyButton*> m_keys;
     MaskImage* m_mask = nullptr;
 };
 
@@ -210,6 +214,34 @@ TEST(MaskRepaintTest, PicturesComingBackInTurnShowEachTime) {
     }
 }
 
+// Keys change while the mask lies over them: those under its holes show the change at
+// once, the others as the mask uncovers them.
+TEST(MaskRepaintTest, KeysChangedUnderTheMaskShowAsOnAFreshPanel) {
+    const std::vector<std::function<void(Panel&)>> steps = {
+        [](Panel& panel) { panel.key(5).setDown(true); },
+        [](Panel& panel) { panel.key(0).setCaption(QStringLiteral("z")); },
+        [](Panel& panel) { panel.key(5).setDown(false); },
+        [](Panel& panel) { panel.key(6).setTextColour(kHighlightedKeyTextColour); },
+        [](Panel& panel) { panel.mask().setPicture(picture(0, kBlue)); },
+        [](Panel& panel) { panel.key(1).setDown(true); },
+        [](Panel& panel) { panel.mask().setVisible(false); },
+        [](Panel& panel) { panel.key(9).setCaption(QStringLiteral("y")); },
+        [](Panel& panel) { panel.mask().setVisible(true); },
+    };
+    Panel stepped;
+    stepped.mask().setPicture(picture(15, kGrey));
+    stepped.show();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i](stepped);
+        Panel::settle();
+        Panel fresh;
+        fresh.mask().setPicture(picture(15, kGrey));
+        for (std::size_t j = 0; j <= i; ++j)
+            steps[j](fresh);
+        fresh.show();
+        EXPECT_EQ(difference(stepped.onScreen(), fresh.onScreen()), "") << "after step " << i;
+    }
+}
 
 // ---- A key that keeps its drawing shows what a key drawn each time shows ----
 
