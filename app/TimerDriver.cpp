@@ -15,14 +15,19 @@ TimerDriver::TimerDriver(form::MainForm& form, form::EventDispatcher& dispatcher
     connect(&m_wakeUp, &QTimer::timeout, this, &TimerDriver::wake);
 }
 
-void TimerDriver::catchUp() {
+bool TimerDriver::catchUp() {
     const std::int64_t nowUs = m_time.microseconds();
     const Timer& scan = m_form.timers().timer1;
     if (m_probe && scan.isDue(nowUs / 1000))
         m_probe(nowUs - scan.dueAt() * 1000);
     // A handler may open a box (the error box of a scan step): the timers must go on
     // behind it, so the wake-up is set before each firing.
-    m_dispatcher.catchUpTimers(nowUs / 1000, [this] { reschedule(); });
+    bool fired = false;
+    m_dispatcher.catchUpTimers(nowUs / 1000, [this, &fired] {
+        fired = true;
+        reschedule();
+    });
+    return fired;
 }
 
 void TimerDriver::reschedule() {
@@ -32,16 +37,18 @@ void TimerDriver::reschedule() {
         m_wakeUp.stop();
         return;
     }
-    // Rounded down, so the wake comes at most a millisecond early and never late; an
-    // early wake finds nothing due and sets a last short wait.
+    // Rounded up: Qt's timers count whole milliseconds and never fire early, so the
+    // wake comes less than a millisecond late and finds its timer due. Rounded down it
+    // came a fraction early, found nothing due and woke again, over and over until the
+    // moment came.
     const std::int64_t untilUs = *next * 1000 - m_time.microseconds();
-    const std::int64_t wait = std::max<std::int64_t>(0, untilUs / 1000);
+    const std::int64_t wait = std::max<std::int64_t>(0, (untilUs + 999) / 1000);
     m_wakeUp.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 
 void TimerDriver::wake() {
-    catchUp();
-    m_afterEvents();
+    if (catchUp())
+        m_afterEvents();
     reschedule();
 }
 

@@ -20,18 +20,21 @@ public:
                 std::function<void()> afterEvents);
 
     // Before a user event: the timers due by now fire first, in order.
-    void catchUp();
+    // Returns whether a timer fired.
+    bool catchUp();
     // The timers changed: wake at the new next moment.
     void reschedule();
     // Whether a wake-up is set.
     bool waiting() const { return m_wakeUp.isActive(); }
+    // The wait of the wake-up set last, in milliseconds.
+    int wait() const { return m_wakeUp.interval(); }
     // For measurements: called with how late, in microseconds, each scan step runs.
     void setScanLatenessProbe(std::function<void(std::int64_t)> probe) {
         m_probe = std::move(probe);
     }
 
 private:
-    // Fires what is due, draws, and sets the next wake-up.
+    // Fires what is due, draws if anything fired, and sets the next wake-up.
     void wake();
 
     form::MainForm& m_form;

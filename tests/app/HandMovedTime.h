@@ -14,6 +14,7 @@ class FakeTime final : public TimeSource {
 public:
     std::int64_t microseconds() const override { return m_us; }
     void setMs(std::int64_t ms) { m_us = ms * 1000; }
+    void setUs(std::int64_t us) { m_us = us; }
 
 private:
     std::int64_t m_us = 0;

@@ -113,6 +113,23 @@ TEST(TimerDriverLateTest, ALateWakeUpMakesOneStepAndKeepsTheSchedule) {
     }
 }
 
+// Qt's timers count whole milliseconds and never fire early: the wake-up is set for
+// the first whole millisecond at or after the step, so that it does not come a
+// fraction early, find nothing due and wake again and again until the moment comes.
+TEST_F(TimerDriverTest, TheWakeUpComesAtTheStepNotAFractionBefore) {
+    struct Case {
+        std::int64_t nowUs;
+        int wait;
+    };
+    // At the start the first timer is due at 1000 ms.
+    const Case cases[] = {{0, 1000}, {998'600, 2}, {999'000, 1}, {999'400, 1}, {1'000'000, 0}};
+    for (const Case& c : cases) {
+        time.setUs(c.nowUs);
+        window.timers().reschedule();
+        EXPECT_EQ(window.timers().wait(), c.wait) << c.nowUs << " us";
+    }
+}
+
 // A mask picture that cannot be read: the error box of the scan step that loads it.
 class TimerDriverUnderABoxTest : public TimerDriverTest {
 protected:
