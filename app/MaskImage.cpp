@@ -32,10 +32,11 @@ bool samePixels(const QImage& a, const QImage& b, const QRegion& where) {
 
 } // namespace
 
-// Draws the mask's area whole: the picture where it is opaque, and through its holes
-// the panel and the keys under it, as each draws itself. Being opaque over all the
-// keys it lies on, it alone repaints when a row's picture follows another: Qt would
-// otherwise repaint each key the new picture uncovers, one by one.
+// Draws the mask's area and the keys under the mask: the picture where it is opaque,
+// and elsewhere the panel and those keys, as each draws itself. Being opaque over all
+// the keys it lies on, it alone repaints when a row's picture follows another, and
+// the row selectors beside the mask light in the same paint: Qt would otherwise
+// repaint each key that changes or that the new picture uncovers, one by one.
 class MaskImage::Painter : public QWidget {
 public:
     explicit Painter(QWidget* panel) : QWidget(panel) {
@@ -45,9 +46,26 @@ public:
         // The keys made before the mask lie under it; Qt no longer repaints them while
         // it shows, so it draws them again as they change.
         for (QObject* child : panel->children()) {
-            if (auto* key = qobject_cast<KeyButton*>(child))
+            if (auto* key = qobject_cast<KeyButton*>(child)) {
+                m_keys.push_back(key);
                 connect(key, &KeyButton::lookChanged, this, [this, key] { keyChanged(*key); });
+            }
         }
+    }
+
+    // Over the mask and the keys under it, inside the panel's frame.
+    void place(const QRect& mask) {
+        QRect area = mask;
+        for (const KeyButton* key : m_keys)
+            area |= key->geometry();
+        area &= parentWidget()->contentsRect();
+        setGeometry(area);
+        m_pictureAt = mask.topLeft() - area.topLeft();
+        // The picture is clipped to the mask.
+        m_pictureClip = QRect(QPoint(0, 0), mask.size());
+        m_shape = m_pictureShape & m_pictureClip;
+        m_compared.clear();
+        update();
     }
 
     void setDrawn(const Drawn& drawn) {
@@ -55,11 +73,12 @@ public:
         const std::shared_ptr<const scan::Bitmap> beforePixels =
             std::exchange(m_pixels, drawn.pixels);
         const QImage before = std::exchange(m_image, drawn.image);
-        const QRegion beforeShape = std::exchange(m_shape, drawn.opaque);
+        m_pictureShape = drawn.opaque;
+        const QRegion beforeShape = std::exchange(m_shape, m_pictureShape & m_pictureClip);
         if (before.isNull() || m_image.isNull())
             update();
         else
-            update(changed(beforePixels, before, beforeShape));
+            update(changed(beforePixels, before, beforeShape).translated(m_pictureAt));
     }
 
     bool empty() const { return m_image.isNull(); }
@@ -67,13 +86,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRegion holes = event->region() - m_shape;
+        const QRegion inPicture = event->region().translated(-m_pictureAt);
+        const QRegion holes = (inPicture - m_shape).translated(m_pictureAt);
         if (!holes.isEmpty())
             drawUnder(painter, holes);
         // Part by part: Qt hands a large drawing to its threads, which costs more than
         // drawing a row's worth here.
-        for (const QRect& part : event->region() & m_shape)
-            painter.drawImage(part.topLeft(), m_image, part);
+        for (const QRect& part : inPicture & m_shape)
+            painter.drawImage(part.topLeft() + m_pictureAt, m_image, part);
     }
 
 private:
@@ -105,14 +125,16 @@ private:
     }
 
     void keyChanged(const KeyButton& key) {
-        if (isVisible())
-            update(QRegion(key.geometry().translated(-pos())) - m_shape);
+        if (!isVisible())
+            return;
+        const QRect inPicture = key.geometry().translated(-pos() - m_pictureAt);
+        update((QRegion(inPicture) - m_shape).translated(m_pictureAt));
     }
 
-    // What a new picture repaints: where one of the two pictures has a hole and the
-    // other not, and where both are drawn (most of it: the rows' pictures differ by a
-    // row) only if their pixels differ there. The rows' pictures come back in turn:
-    // each pair is worked out once.
+    // What a new picture repaints, from its top-left corner: where one of the two
+    // pictures has a hole and the other not, and where both are drawn (most of it: the
+    // rows' pictures differ by a row) only if their pixels differ there. The rows'
+    // pictures come back in turn: each pair is worked out once.
     QRegion changed(const std::shared_ptr<const scan::Bitmap>& beforePixels, const QImage& before,
                     const QRegion& beforeShape) {
         std::erase_if(m_compared, [](const Compared& entry) {
@@ -141,8 +163,14 @@ private:
 
     std::shared_ptr<const scan::Bitmap> m_pixels;
     QImage m_image;
-    // Where the picture is drawn; the rest of the area shows what lies under it.
+    // Where the picture is drawn, from its top-left corner: its opaque pixels within
+    // the mask. The rest of the area shows what lies under it.
+    QRegion m_pictureShape;
+    QRect m_pictureClip;
     QRegion m_shape;
+    // The picture's top-left corner: the mask's, in the painter.
+    QPoint m_pictureAt;
+    std::vector<KeyButton*> m_keys;
     std::vector<Compared> m_compared;
 };
 
@@ -159,8 +187,8 @@ void MaskImage::setVisible(bool visible) {
 
 void MaskImage::showPainter() { m_painter->setVisible(!isHidden() && !m_painter->empty()); }
 
-void MaskImage::moveEvent(QMoveEvent*) { m_painter->setGeometry(geometry()); }
-void MaskImage::resizeEvent(QResizeEvent*) { m_painter->setGeometry(geometry()); }
+void MaskImage::moveEvent(QMoveEvent*) { m_painter->place(geometry()); }
+void MaskImage::resizeEvent(QResizeEvent*) { m_painter->place(geometry()); }
 
 void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
     if (picture == m_picture)

@@ -15,8 +15,9 @@ namespace letrano::app {
 // The mask over the key rows: its picture at the top-left corner, at its own size,
 // clipped, with the transparent colour not drawn. While shown it takes every press
 // over its area, picture or not. The picture is drawn by an opaque sibling just under
-// it, which also draws the keys made before the mask where the picture lets them
-// show: a new picture repaints what changes in one paint, not every key beneath it.
+// it, which also draws the keys made before the mask, beside it or where the picture
+// lets them show: a scan step repaints what changes there in one paint, not key by
+// key.
 class MaskImage : public QWidget {
 public:
     explicit MaskImage(QWidget* parent);

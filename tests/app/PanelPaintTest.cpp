@@ -102,29 +102,37 @@ std::shared_ptr<const scan::Bitmap> picture(int holeTop, std::uint32_t grey) {
     return bitmap;
 }
 
-// Keys in four rows on the panel's colour, the mask over them, as the panel stacks them.
+// Keys in four rows on the panel's colour, the mask over them and a selector key left
+// of each row, as the panel stacks them.
 class Panel {
 public:
+    static constexpr int kMaskLeft = 30;
+
     Panel() {
         const QColor face(191, 205, 219);
-        m_window.setFixedSize(kWidth, kHeight);
+        m_window.setFixedSize(kMaskLeft + kWidth, kHeight);
         m_window.setAutoFillBackground(true);
         QPalette colours = m_window.palette();
         colours.setColor(QPalette::Window, face);
         m_window.setPalette(colours);
-        for (int key = 0; key < 16; ++key) {
+        for (int key = 0; key < 20; ++key) {
             auto* button = new KeyButton(key + 1, &m_window);
             m_keys.push_back(button);
             button->keepDrawingOn(face);
             button->setCaption(QString(QChar(u'a' + key)));
-            button->setGeometry(12 + (key % 4) * 25, (key / 4) * 15, 24, 15);
+            if (key < 16)
+                button->setGeometry(kMaskLeft + 12 + (key % 4) * 25, (key / 4) * 15, 24, 15);
+            else
+                button->setGeometry(2, (key - 16) * 15, 24, 15);
         }
         m_mask = new MaskImage(&m_window);
-        m_mask->setGeometry(0, 0, kWidth, kHeight);
+        m_mask->setGeometry(kMaskLeft, 0, kWidth, kHeight);
     }
 
     MaskImage& mask() { return *m_mask; }
-    // Keys 0 to 3 make the first row, 4 to 7 the second, and so on.
+    void setMaskHeight(int height) { m_mask->setGeometry(kMaskLeft, 0, kWidth, height); }
+    // Keys 0 to 3 make the first row, 4 to 7 the second, and so on; 16 to 19 are the
+    // rows' selectors.
     KeyButton& key(std::size_t index) { return *m_keys.at(index); }
 
     void show() {
@@ -214,12 +222,33 @@ TEST(MaskRepaintTest, PicturesComingBackInTurnShowEachTime) {
     }
 }
 
+// A picture taller than the mask shows only as far as the mask goes: the keys below
+// it show whole, as under a picture cut to the mask's size.
+TEST(MaskRepaintTest, APictureLargerThanTheMaskIsCutToIt) {
+    constexpr int kMaskHeight = 45;
+    auto cut = std::make_shared<scan::Bitmap>(*picture(15, kGrey));
+    cut->height = kMaskHeight;
+    cut->pixels.resize(static_cast<std::size_t>(kWidth * kMaskHeight));
+    Panel whole;
+    whole.setMaskHeight(kMaskHeight);
+    whole.show();
+    whole.mask().setPicture(picture(15, kGrey));
+    Panel fitting;
+    fitting.setMaskHeight(kMaskHeight);
+    fitting.show();
+    fitting.mask().setPicture(cut);
+    Panel::settle();
+    EXPECT_EQ(difference(whole.onScreen(), fitting.onScreen()), "");
+}
+
 // Keys change while the mask lies over them: those under its holes show the change at
 // once, the others as the mask uncovers them.
 TEST(MaskRepaintTest, KeysChangedUnderTheMaskShowAsOnAFreshPanel) {
     const std::vector<std::function<void(Panel&)>> steps = {
         [](Panel& panel) { panel.key(5).setDown(true); },
+        [](Panel& panel) { panel.key(17).setDown(true); },
         [](Panel& panel) { panel.key(0).setCaption(QStringLiteral("z")); },
+        [](Panel& panel) { panel.key(17).setDown(false); },
         [](Panel& panel) { panel.key(5).setDown(false); },
         [](Panel& panel) { panel.key(6).setTextColour(kHighlightedKeyTextColour); },
         [](Panel& panel) { panel.mask().setPicture(picture(0, kBlue)); },
