@@ -31,9 +31,14 @@ using Press = ClickArea::Press;
 // The window's outer frame, decorations included.
 constexpr QSize kOuterSize(800, 600);
 
-void setIfChanged(ScanBox* box, const QString& text) {
-    if (box->text() != text)
-        box->setText(text);
+// Whether the core's text differs from the one the window last showed, which it then
+// becomes: most scan steps change few texts, and an unchanged one costs neither a
+// conversion nor a call into Qt.
+bool changed(std::string& shown, std::string_view now) {
+    if (shown == now)
+        return false;
+    shown = now;
+    return true;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
@@ -433,18 +438,22 @@ void MainWindow::refresh() {
     // Only what changed is set again, and the box out of sight takes its text as it
     // comes back: a scan step lays out and repaints one text.
     const bool upperCase = keyboard.caseMode == scan::CaseMode::Upper;
-    if (!m_shown || !upperCase)
-        setIfChanged(m_lowerBox, fromCp1252(keyboard.lowerEntry()));
-    if (!m_shown || upperCase)
-        setIfChanged(m_upperBox, fromCp1252(keyboard.upperEntry()));
+    if ((!m_shown || !upperCase) && changed(m_shownTexts.lowerEntry, keyboard.lowerEntry()))
+        m_lowerBox->setText(fromCp1252(m_shownTexts.lowerEntry));
+    if ((!m_shown || upperCase) && changed(m_shownTexts.upperEntry, keyboard.upperEntry()))
+        m_upperBox->setText(fromCp1252(m_shownTexts.upperEntry));
     if (m_shown) {
         m_lowerBox->setVisible(!upperCase);
         m_upperBox->setVisible(upperCase);
     }
-    m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
+    if (changed(m_shownTexts.phase, keyboard.phase))
+        m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());
-    m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));
-    setWindowTitle(QString::fromStdString(m_form.caption()));
+    if (changed(m_shownTexts.restZone, m_form.restZoneCaption()) ||
+        m_form.restZoneYellow() != m_restZone->isYellow())
+        m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));
+    if (changed(m_shownTexts.title, m_form.caption()))
+        setWindowTitle(QString::fromStdString(m_form.caption()));
     if (m_speedBar->value() != m_form.speed().position()) {
         const QSignalBlocker quiet(m_speedBar);
         m_speedBar->setValue(m_form.speed().position());

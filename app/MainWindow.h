@@ -121,6 +121,15 @@ private:
     // The fonts as last given to the notepad and the keys.
     std::optional<notepad::FontChoice> m_drawnMemo;
     std::optional<std::string> m_drawnKeyboardFont;
+    // The core's texts as the window last showed them.
+    struct ShownTexts {
+        std::string lowerEntry;
+        std::string upperEntry;
+        std::string phase;
+        std::string restZone;
+        std::string title;
+    };
+    ShownTexts m_shownTexts;
     QLabel* m_phaseLabel = nullptr;
     NotepadView* m_notepad = nullptr;
 };
