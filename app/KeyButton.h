@@ -30,6 +30,7 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
     void setTextColour(const QColor& colour);
+    QColor textColour() const { return m_textColour; }
     // A key newly shown down is announced to screen readers as the focus; the keyboard
     // focus stays where it is.
     void setDown(bool down);

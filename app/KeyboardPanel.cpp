@@ -103,29 +103,44 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
-    // The key that was down goes up before another goes down, so that a screen reader
-    // hears the highlight leave before it comes.
+    // What the keys were given last is kept here, so that a step touches only the
+    // keys it changes: two or three, and a row's cover.
     KeyButton* highlighted = nullptr;
     for (KeyButton* key : m_keys) {
         const int number = key->number();
         if (keyboard.isDown(number))
             highlighted = key;
-        else
-            key->setDown(false);
-        key->setCovered(maskHides(keyboard, number));
-        if (number <= scan::kCharacterKeyCount) {
-            showCaption(key, keyboard, m_drawnCaptions[static_cast<std::size_t>(number - 1)]);
-            key->setTextColour(keyboard.fuchsiaKey == number ? kHighlightedKeyTextColour
-                                                             : kKeyTextColour);
+        const auto index = static_cast<std::size_t>(number - 1);
+        const bool covered = maskHides(keyboard, number);
+        if (covered != m_drawnCovered[index]) {
+            m_drawnCovered[index] = covered;
+            key->setCovered(covered);
         }
+        if (number <= scan::kCharacterKeyCount)
+            showCaption(key, keyboard, m_drawnCaptions[index]);
+    }
+    const int fuchsia = keyboard.fuchsiaKey >= 1 && keyboard.fuchsiaKey <= scan::kCharacterKeyCount
+                            ? keyboard.fuchsiaKey
+                            : 0;
+    if (fuchsia != m_drawnFuchsia) {
+        if (m_drawnFuchsia != 0)
+            key(m_drawnFuchsia)->setTextColour(kKeyTextColour);
+        m_drawnFuchsia = fuchsia;
+        if (m_drawnFuchsia != 0)
+            key(m_drawnFuchsia)->setTextColour(kHighlightedKeyTextColour);
     }
     m_readKey->setVisible(keyboard.readKeyShown);
     if (keyboard.isDown(scan::kReadButton))
         highlighted = m_readKey;
-    else
-        m_readKey->setDown(false);
-    if (highlighted != nullptr)
-        highlighted->setDown(true);
+    // The key that was down goes up before another goes down, so that a screen reader
+    // hears the highlight leave before it comes.
+    if (highlighted != m_downKey) {
+        if (m_downKey != nullptr)
+            m_downKey->setDown(false);
+        m_downKey = highlighted;
+        if (m_downKey != nullptr)
+            m_downKey->setDown(true);
+    }
     m_mask->setVisible(keyboard.maskVisible);
     m_mask->setPicture(keyboard.maskPicture);
 }

@@ -30,7 +30,12 @@ signals:
 private:
     std::array<KeyButton*, scan::kButtonCount> m_keys{};
     KeyButton* m_readKey = nullptr;
+    // What the keys were given last: captions, covers, the fuchsia caption's key
+    // and the key shown down.
     std::array<std::string, scan::kCharacterKeyCount> m_drawnCaptions{};
+    std::array<bool, scan::kButtonCount> m_drawnCovered{};
+    int m_drawnFuchsia = 0;
+    KeyButton* m_downKey = nullptr;
     MaskImage* m_mask = nullptr;
     PanelLine* m_line = nullptr;
 };

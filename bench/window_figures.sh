@@ -2,7 +2,7 @@
 # The real window's figures on a virtual X screen, in one run (docs/performance.md):
 #   a. exec to the window mapped, and to its content complete (median of 5 runs),
 #      without and with word prediction;
-#   b. processor time while scanning at speed 20 and at a step a second;
+#   b. processor time while scanning at speed 20 and at a step a second (median of 3);
 #   c. resident memory after 10 s of scanning, without and with word prediction;
 #   d. a switch press to the end of the paint that shows its character, on a 1 MB text.
 # The program runs from a scratch copy of it and its Images/ (portable: its settings
@@ -154,39 +154,51 @@ awk '$1 == "step" { if (last) gap = ($2 - last) / 1e6; last = $2 }
      END { exit !(gap > 950 && gap < 1050) }' "$scratch/speed.log" ||
     fail "the speed bar did not give a step a second"
 
-# b and c. Scanning: processor time from 2 s after the map for SECONDS, the memory at
-# 10 s after the map. The watcher reports 0.4 s after the map.
+# b and c. Scanning: processor time from 2 s after the map for SECONDS, three times
+# for each speed, their median the figure (this virtual machine's own speed varies by a
+# quarter from minute to minute); the memory at 10 s after the map, in the first run.
+# The watcher reports 0.4 s after the map.
 tick=$(getconf CLK_TCK)
 for speed in 20 10; do
     settings "$speed"
-    start
-    if [ "$speed" = 10 ]; then bar_to_ten; fi
-    sleep 1.6
-    ticks0=$(cpu_ticks "$program_pid")
-    ns0=$(cpu_ns "$program_pid")
-    machine0=$(machine_ticks)
-    wall0=$(now_ns)
-    if [ "$speed" = 20 ]; then
-        sleep 8
-        rss=$(memory_kb "$program_pid" VmRSS)
-        hwm=$(memory_kb "$program_pid" VmHWM)
-        sleep $((seconds - 8))
-    else
-        sleep "$seconds"
-    fi
-    ticks1=$(cpu_ticks "$program_pid")
-    ns1=$(cpu_ns "$program_pid")
-    machine1=$(machine_ticks)
-    wall1=$(now_ns)
-    stop
-    echo "cpu_percent_speed$speed=$(awk -v n=$((ns1 - ns0)) -v w=$((wall1 - wall0)) \
-        'BEGIN { printf "%.3f", 100 * n / w }')"
-    echo "cpu_percent_ticks_speed$speed=$(awk -v t=$((ticks1 - ticks0)) -v hz="$tick" \
-        -v w=$((wall1 - wall0)) 'BEGIN { printf "%.3f", 100 * t / hz / (w / 1e9) }')"
-    # What the rest of the machine used meanwhile, in % of one core.
-    echo "others_cpu_percent_speed$speed=$(echo "$machine0 $machine1" |
-        awk -v own=$((ticks1 - ticks0)) -v hz="$tick" -v w=$((wall1 - wall0)) \
-            '{ printf "%.1f", 100 * (($3 - $1) - own) / hz / (w / 1e9) }')"
+    : >"$scratch/cpu.txt"
+    : >"$scratch/cpu_ticks.txt"
+    : >"$scratch/others.txt"
+    for run in 1 2 3; do
+        start
+        if [ "$speed" = 10 ]; then bar_to_ten; fi
+        sleep 1.6
+        ticks0=$(cpu_ticks "$program_pid")
+        ns0=$(cpu_ns "$program_pid")
+        machine0=$(machine_ticks)
+        wall0=$(now_ns)
+        if [ "$speed" = 20 ] && [ "$run" = 1 ]; then
+            sleep 8
+            rss=$(memory_kb "$program_pid" VmRSS)
+            hwm=$(memory_kb "$program_pid" VmHWM)
+            sleep $((seconds - 8))
+        else
+            sleep "$seconds"
+        fi
+        ticks1=$(cpu_ticks "$program_pid")
+        ns1=$(cpu_ns "$program_pid")
+        machine1=$(machine_ticks)
+        wall1=$(now_ns)
+        stop
+        awk -v n=$((ns1 - ns0)) -v w=$((wall1 - wall0)) \
+            'BEGIN { printf "%.3f\n", 100 * n / w }' >>"$scratch/cpu.txt"
+        awk -v t=$((ticks1 - ticks0)) -v hz="$tick" -v w=$((wall1 - wall0)) \
+            'BEGIN { printf "%.3f\n", 100 * t / hz / (w / 1e9) }' >>"$scratch/cpu_ticks.txt"
+        # What the rest of the machine used meanwhile, in % of one core.
+        echo "$machine0 $machine1" |
+            awk -v own=$((ticks1 - ticks0)) -v hz="$tick" -v w=$((wall1 - wall0)) \
+                '{ printf "%.1f\n", 100 * (($3 - $1) - own) / hz / (w / 1e9) }' \
+                >>"$scratch/others.txt"
+    done
+    echo "cpu_percent_speed${speed}_runs=$(paste -sd, "$scratch/cpu.txt")"
+    echo "cpu_percent_speed$speed=$(median <"$scratch/cpu.txt")"
+    echo "cpu_percent_ticks_speed$speed=$(median <"$scratch/cpu_ticks.txt")"
+    echo "others_cpu_percent_speed$speed=$(median <"$scratch/others.txt")"
 done
 echo "scan_seconds=$seconds"
 echo "rss_mb=$(mb "$rss")"

@@ -80,6 +80,38 @@ TEST_F(MainWindowTest, TypesLeTheWithPressesInTheRestZone) {
     EXPECT_EQ(shownText(), QString::fromUtf8("Le thé"));
 }
 
+// The panel changes only the keys a step changes: after each step, with the mask shown
+// and hidden, through rows and keys, one key is down, the highlighted one, and only the
+// key the core draws in fuchsia has its caption so.
+TEST_F(MainWindowTest, KeysShowTheKeyboardAfterEveryStep) {
+    const auto check = [this](const char* when) {
+        const scan::KeyboardState& keyboard = window.form().keyboard();
+        for (int number = 1; number <= scan::kButtonCount; ++number) {
+            const KeyButton* key = window.keyboardPanel()->key(number);
+            EXPECT_EQ(key->isDown(), keyboard.downButton == number) << when << ", key " << number;
+            EXPECT_EQ(key->textColour(), number == keyboard.fuchsiaKey ? kHighlightedKeyTextColour
+                                                                       : kKeyTextColour)
+                << when << ", key " << number;
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            window.run([this] { window.form().CacheClavier1Click(); }); // the mask hidden
+        for (int step = 0; step < 8; ++step) {
+            steps(1);
+            check("scanning the rows");
+        }
+        steps(2); // ligne 2
+        QTest::mouseClick(window.restZone(), Qt::LeftButton);
+        for (int step = 0; step < 14; ++step) {
+            steps(1);
+            check("in a row");
+        }
+        QTest::mouseClick(window.restZone(), Qt::LeftButton);
+        check("after typing");
+    }
+}
+
 TEST_F(MainWindowTest, PressOnTheBareSurfaceIsASwitchPressButNotOnALabel) {
     steps(2); // ligne 1
     clickAt(window.surface(), QPoint(400, 570));
