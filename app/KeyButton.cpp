@@ -63,6 +63,7 @@ void KeyButton::setCovered(bool covered) {
 void KeyButton::setPicture(const QPixmap& strip, int left) {
     m_strip = strip;
     m_pictureLeft = left;
+    forgetDrawings();
     redraw();
 }
 
@@ -72,26 +73,21 @@ void KeyButton::paintEvent(QPaintEvent*) {
 }
 
 void KeyButton::drawLook(QPainter& painter) {
-    const bool sunken = m_down || m_held;
     if (!m_face.isValid()) {
-        drawKey(painter, sunken);
+        drawKey(painter, m_down || m_held);
         return;
     }
-    if (!m_strip.isNull()) {
-        painter.fillRect(rect(), m_face);
-        drawKey(painter, sunken);
-        return;
-    }
-    // A caption's layout costs most of a key's paint, and a key is repainted unchanged
-    // each time the mask uncovers its row or the highlight passes: the drawings are kept.
+    // A key is repainted unchanged each time the mask uncovers its row or the highlight
+    // passes, and a caption's layout costs most of its paint: its drawings are kept,
+    // one for each look.
     const qreal ratio = devicePixelRatioF();
-    QPixmap& drawn = m_drawn[sunken ? 1 : 0];
+    QPixmap& drawn = m_drawn[m_down ? 2 : (m_held ? 1 : 0)];
     if (drawn.isNull() || drawn.devicePixelRatio() != ratio) {
         drawn = QPixmap(size() * ratio);
         drawn.setDevicePixelRatio(ratio);
         drawn.fill(m_face);
         QPainter keep(&drawn);
-        drawKey(keep, sunken);
+        drawKey(keep, m_down || m_held);
     }
     painter.drawPixmap(0, 0, drawn);
 }

@@ -42,8 +42,8 @@ public:
     // centred for -1.
     void setPicture(const QPixmap& strip, int left);
     // A key on a face of this one colour fills it itself, so that nothing under it is
-    // drawn; a caption key keeps its last drawings, up and sunken, and repaints from
-    // them while nothing it shows has changed.
+    // drawn, and keeps its last drawings, up, held and down, repainting from them while
+    // nothing it shows has changed.
     void keepDrawingOn(const QColor& face);
     // Draws the key as it looks now, its top-left corner at the painter's origin: the
     // mask's picture shows the keys under its holes this way.
@@ -76,8 +76,9 @@ private:
     bool m_held = false;
     bool m_covered = false;
     QColor m_face;
-    // Up, then sunken: the highlight takes a key down and up again at every step.
-    std::array<QPixmap, 2> m_drawn;
+    // Up, held by the pointer, then down: the highlight takes a key down and up again
+    // at every step.
+    std::array<QPixmap, 3> m_drawn;
 };
 
 } // namespace letrano::app

@@ -321,6 +321,11 @@ TEST(KeptKeyDrawingTest, ShowsWhatAKeyDrawnEachTimeShows) {
         [&strip](KeyButton& key) { key.setPicture(strip, -1); },
         [](KeyButton& key) { key.setDown(true); },
         [](KeyButton& key) { key.setDown(false); },
+        [](KeyButton& key) { QTest::mousePress(&key, Qt::LeftButton); },
+        [](KeyButton& key) { QTest::mouseRelease(&key, Qt::LeftButton); },
+        [](KeyButton& key) { key.setDown(true); },
+        [&strip](KeyButton& key) { key.setPicture(strip.copy(10, 0, 30, 10), 2); },
+        [](KeyButton& key) { key.setDown(false); },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i](drawnEachTime);
