@@ -2,7 +2,7 @@
 # The real window's figures on a virtual X screen, in one run (docs/performance.md):
 #   a. exec to the window mapped, and to its content complete (median of 5 runs),
 #      without and with word prediction;
-#   b. processor time while scanning at speed 20 and at a step a second (median of 3);
+#   b. processor time while scanning at speed 20 and at a step a second (median of 5);
 #   c. resident memory after 10 s of scanning, without and with word prediction;
 #   d. a switch press to the end of the paint that shows its character, on a 1 MB text.
 # The program runs from a scratch copy of it and its Images/ (portable: its settings
@@ -154,7 +154,7 @@ awk '$1 == "step" { if (last) gap = ($2 - last) / 1e6; last = $2 }
      END { exit !(gap > 950 && gap < 1050) }' "$scratch/speed.log" ||
     fail "the speed bar did not give a step a second"
 
-# b and c. Scanning: processor time from 2 s after the map for SECONDS, three times
+# b and c. Scanning: processor time from 2 s after the map for SECONDS, five times
 # for each speed, their median the figure (this virtual machine's own speed varies by a
 # quarter from minute to minute); the memory at 10 s after the map, in the first run.
 # The watcher reports 0.4 s after the map.
@@ -164,7 +164,7 @@ for speed in 20 10; do
     : >"$scratch/cpu.txt"
     : >"$scratch/cpu_ticks.txt"
     : >"$scratch/others.txt"
-    for run in 1 2 3; do
+    for run in 1 2 3 4 5; do
         start
         if [ "$speed" = 10 ]; then bar_to_ten; fi
         sleep 1.6
