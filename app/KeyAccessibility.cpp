@@ -1,5 +1,6 @@
 #include "app/KeyAccessibility.h"
 
+#include "app/AccessibleFactory.h"
 #include "app/KeyButton.h"
 
 #include <QAccessibleWidget>
@@ -26,18 +27,8 @@ public:
     }
 };
 
-QAccessibleInterface* keyInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String(KeyButton::staticMetaObject.className()))
-        return nullptr;
-    auto* key = qobject_cast<KeyButton*>(object);
-    return key != nullptr ? new KeyAccessible(key) : nullptr;
-}
-
 } // namespace
 
-void exposeKeysAsButtons() {
-    static const bool installed = (QAccessible::installFactory(keyInterface), true);
-    (void)installed;
-}
+void exposeKeysAsButtons() { installAccessibleFactory<KeyButton, KeyAccessible>(); }
 
 } // namespace letrano::app

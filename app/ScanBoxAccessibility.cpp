@@ -1,5 +1,6 @@
 #include "app/ScanBoxAccessibility.h"
 
+#include "app/AccessibleFactory.h"
 #include "app/ScanBox.h"
 
 #include <QAccessibleWidget>
@@ -58,18 +59,8 @@ private:
     const ScanBox* box() const { return static_cast<const ScanBox*>(widget()); }
 };
 
-QAccessibleInterface* scanBoxInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String(ScanBox::staticMetaObject.className()))
-        return nullptr;
-    auto* box = qobject_cast<ScanBox*>(object);
-    return box != nullptr ? new ScanBoxAccessible(box) : nullptr;
-}
-
 } // namespace
 
-void exposeScanBoxesAsText() {
-    static const bool installed = (QAccessible::installFactory(scanBoxInterface), true);
-    (void)installed;
-}
+void exposeScanBoxesAsText() { installAccessibleFactory<ScanBox, ScanBoxAccessible>(); }
 
 } // namespace letrano::app
