@@ -216,7 +216,8 @@ void MainWindow::connectEvents(QApplication& application) {
     using form::MainForm;
     auto handler = [this](Handler h) { return [this, h] { run([this, h] { (m_form.*h)(); }); }; };
     // The bare surfaces that work the switches, and the presses each takes: the rest
-    // zone never had a double-click of its own, and the toolbar has nothing else.
+    // zone has no double-click (its quick pair is two presses), and the toolbar has
+    // nothing else.
     struct SwitchSurface {
         ClickArea* area;
         std::vector<Press> takes;

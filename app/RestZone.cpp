@@ -24,6 +24,10 @@ void RestZone::draw(bool yellow, const QString& caption) {
     update();
 }
 
+void RestZone::mouseDoubleClickEvent(QMouseEvent* event) {
+    ClickArea::mousePressEvent(event);
+}
+
 void RestZone::paintEvent(QPaintEvent* event) {
     ClickArea::paintEvent(event);
     QPainter painter(this);

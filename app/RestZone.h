@@ -4,7 +4,10 @@
 
 namespace letrano::app {
 
-// The mouse rest zone, where the user parks the pointer and clicks.
+// The mouse rest zone, where the user parks the pointer and clicks. Every press here
+// is a switch press, the second of a quick pair too: a switch box that sends clicks
+// makes no double-clicks, and presses too close together for the person are what the
+// switch's anti-bounce time is for.
 class RestZone : public ClickArea {
 public:
     explicit RestZone(QWidget* parent);
@@ -14,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool m_yellow = false;

@@ -320,10 +320,51 @@ INSTANTIATE_TEST_SUITE_P(
                       RightCase{"NoStepScanning", false, &areaOf<&MainWindow::surface>, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Today's clicks keep their meaning: the rest zone's quick pair is one press, not the
-// double-click's gesture (here erasing), and a lone click on the toolbar's bare
-// surface is nothing.
-TEST_F(SwitchWindowTest, TheRestZonesQuickPairIsOnePressAndTheToolbarsClickNothing) {
+struct QuickPairCase {
+    const char* name;
+    int debounceMs;
+    std::string typed; // what the quick pair on "a" leaves after "abcd"
+};
+
+void PrintTo(const QuickPairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RestZoneQuickPairTest : public SwitchWindowTest,
+                              public ::testing::WithParamInterface<QuickPairCase> {};
+
+// In the rest zone the second press of a quick pair is a press like the first, never
+// the double-click's gesture (here erasing): it types the key the scan has reached,
+// unless the anti-bounce time holds it off as it would any press that close.
+TEST_P(RestZoneQuickPairTest, TheSecondPressOfAQuickPairIsAPress) {
+    const QuickPairCase& c = GetParam();
+    window.run([this] {
+        window.form().Activerdoubleclic1Click();
+        window.form().notepad().setText("abcd");
+    });
+    use({false, 0, c.debounceMs, 0, false, 0});
+    steps(2);
+    const QPoint rest(70, 60);
+    time.setMs(1000);
+    QTest::mouseClick(window.restZone(), Qt::LeftButton, {}, rest);
+    EXPECT_EQ(position(), kBeforeRow1);
+    steps(1); // "a"
+    time.setMs(1200);
+    QTest::mouseDClick(window.restZone(), Qt::LeftButton, {}, rest);
+    QTest::mouseRelease(window.restZone(), Qt::LeftButton, {}, rest);
+    EXPECT_EQ(text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, RestZoneQuickPairTest,
+    ::testing::Values(QuickPairCase{"TypesTheKey", 0, "abcda"},
+                      QuickPairCase{"TypesWithAShortAntiBounce", 200, "abcda"},
+                      QuickPairCase{"HeldOffByTheAntiBounce", 201, "abcd"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Elsewhere clicks keep their meaning: the quick pair on the bare surface is a press and
+// then the gesture, and a lone click on the toolbar's bare surface is nothing.
+TEST_F(SwitchWindowTest, TheSurfacesQuickPairIsTheGestureAndTheToolbarsClickNothing) {
     window.run([this] {
         window.form().Activerdoubleclic1Click();
         window.form().notepad().setText("abcd");
@@ -331,11 +372,11 @@ TEST_F(SwitchWindowTest, TheRestZonesQuickPairIsOnePressAndTheToolbarsClickNothi
     steps(2);
     QTest::mouseClick(window.toolBar(), Qt::LeftButton, {}, QPoint(650, 20));
     EXPECT_EQ(position(), kLigne1);
-    QTest::mouseClick(window.restZone(), Qt::LeftButton, {}, QPoint(70, 60));
-    QTest::mouseDClick(window.restZone(), Qt::LeftButton, {}, QPoint(70, 60));
-    QTest::mouseRelease(window.restZone(), Qt::LeftButton, {}, QPoint(70, 60));
-    EXPECT_EQ(position(), kBeforeRow1);
-    EXPECT_EQ(text(), "abcd");
+    const QPoint bare(400, 570);
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {}, bare);
+    QTest::mouseDClick(window.surface(), Qt::LeftButton, {}, bare);
+    QTest::mouseRelease(window.surface(), Qt::LeftButton, {}, bare);
+    EXPECT_EQ(text(), "ab");
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 xdotool, and watches the result on the accessibility bus: the scan box (the read-only
 line that shows the entry the scan is on) and the notepad (the multi-line text).
 
-Usage: switch_on_bus.py keyboard|step WINDOW_ID
+Usage: switch_on_bus.py keyboard|step|restpair|restbounce WINDOW_ID
 
 keyboard: with "Contacteur clavier" on, Space pressed in the notepad enters the row
 highlighted, then types the letter highlighted; the notepad gets that letter and no
 space.
 step: with "Balayage pas à pas" on, the highlight stays put without a press, and each
 right click on the window's bare surface moves it one entry.
+restpair: two presses 0.2 s apart in the rest zone, the first late on "ligne 1", the
+second once the scan has reached "a", enter the row and type "a": the window makes a
+double-click of them, and the rest zone takes it as a press.
+restbounce: the same with an anti-bounce time of 300 ms: the second press types
+nothing.
 """
 
 import subprocess
@@ -128,8 +133,71 @@ def step(scan_box, _notepad, window):
     return 'the highlight stayed put, and right clicks moved it to "ligne 1" then "ligne 2"'
 
 
+def find_named(application, name):
+    stack = [application]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if node.name == name:
+            return node
+        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    raise Failure(f'no "{name}" on the bus')
+
+
+# A step lasts 0.5 s at speed 20: the first press comes 0.4 s into "ligne 1", the
+# second 0.2 s later, within the desktop's double-click time, once "a" is shown.
+FIRST_PRESS_SECONDS = 0.4
+PAIR_SECONDS = 0.2
+# A pair the scan's time did not fall between is tried again.
+PAIR_TRIES = 3
+
+
+def press_pair(scan_box, notepad, zone):
+    """Whether the pair came as meant: the first press on "ligne 1", the second on "a"."""
+    def ligne_1_begins():
+        return text_of(scan_box) != "ligne 1"
+
+    wait_for(ligne_1_begins, FIND_SECONDS, 'the scan stayed on "ligne 1"')
+    wait_for(lambda: text_of(scan_box) == "ligne 1", FIND_SECONDS,
+             'the scan never showed "ligne 1"')
+    begun = time.monotonic()
+    time.sleep(max(0.0, begun + FIRST_PRESS_SECONDS - time.monotonic()))
+    if text_of(scan_box) != "ligne 1" or text_of(notepad):
+        return False
+    first = time.monotonic()
+    xdotool("mousemove", *zone, "click", "1")
+    time.sleep(max(0.0, first + PAIR_SECONDS - 0.03 - time.monotonic()))
+    on_a = text_of(scan_box) == "a"
+    time.sleep(max(0.0, first + PAIR_SECONDS - time.monotonic()))
+    xdotool("click", "1")
+    return on_a
+
+
+def rest_pair(scan_box, notepad, window, expected):
+    zone_node = find_named(find_application(), "Zone de repos")
+    extents = zone_node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    zone = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+    for _ in range(PAIR_TRIES):
+        if press_pair(scan_box, notepad, zone):
+            break
+        # The row entered, if any, gives up after its keys; what was typed is erased.
+        time.sleep(8)
+        if text_of(notepad):
+            raise Failure(f'a mistimed pair typed "{text_of(notepad)}"')
+    else:
+        raise Failure(f"the scan's steps never fell between two presses {PAIR_SECONDS} s apart")
+    time.sleep(1)
+    typed = text_of(notepad)
+    if typed != expected:
+        raise Failure(f'the notepad holds "{typed}" after the pair, not "{expected}"')
+    return f'two presses {PAIR_SECONDS} s apart in the rest zone typed "{typed}"'
+
+
 def main():
-    scenario = {"keyboard": keyboard, "step": step}[sys.argv[1]]
+    scenario = {"keyboard": keyboard, "step": step,
+                "restpair": lambda *a: rest_pair(*a, "a"),
+                "restbounce": lambda *a: rest_pair(*a, "")}[sys.argv[1]]
     try:
         scan_box, notepad = text_boxes(find_application())
         print(f"switch test ({sys.argv[1]}): " + scenario(scan_box, notepad, sys.argv[2]))

@@ -2,10 +2,11 @@
 # The built program on a virtual screen with a switch setting of its settings file,
 # worked with xdotool and watched on the accessibility bus (switch_on_bus.py):
 # "keyboard", Space as the switch, typed in the notepad; "step", step scanning with
-# right clicks on the bare surface. The program runs from a folder of its own, so its
-# settings file is the test's.
+# right clicks on the bare surface; "restpair", two presses 0.2 s apart in the rest
+# zone; "restbounce", the same with an anti-bounce time of 300 ms. The program runs
+# from a folder of its own, so its settings file is the test's.
 # Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce
 set -eu
 built=$1
 mode=$2
@@ -16,6 +17,8 @@ case $mode in
 # Speed 20: a scan step every 500 ms.
 keyboard) settings="Vitesse=20\r\nContacteurClavier=1\r\n" ;;
 step) settings="Vitesse=20\r\nPasAPas=1\r\n" ;;
+restpair) settings="Vitesse=20\r\n" ;;
+restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
