@@ -339,8 +339,33 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
-    run([this] { m_form.FormShow(); });
+    run([this] {
+        m_form.FormShow();
+        if (m_journal) {
+            m_form.useJournal(*m_journal);
+            m_form.giveBack(m_journalFound);
+        }
+    });
     m_lowerBox->setFocus();
+}
+
+void MainWindow::keepJournal() {
+    const std::optional<std::string> path = m_form.journalPath();
+    if (!path || m_journal)
+        return;
+    m_journalFile = std::make_unique<recovery::JournalFile>(*path, notepad::Notepad::kCapacity);
+    m_journal = std::make_unique<BackgroundJournal>(*m_journalFile);
+    // From the journal's own thread to the window's.
+    m_journal->setFailureHandler([this](const std::string& cause) {
+        QMetaObject::invokeMethod(
+            this, [this, cause] { run([this, &cause] { m_form.journalFailed(cause); }); },
+            Qt::QueuedConnection);
+    });
+    m_journalFound = m_journalFile->recover();
+}
+
+void MainWindow::saveForUncleanEnd() {
+    run([this] { m_form.terminate(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "app/NotepadView.h"
 #include "app/QtDesktop.h"
 #include "app/AboutDialog.h"
+#include "app/BackgroundJournal.h"
 #include "app/QtErrorBox.h"
 #include "app/QtPrinter.h"
 #include "app/QtShell.h"
@@ -31,6 +32,7 @@
 #include <QSlider>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +69,12 @@ public:
 
     // Runs one window event on the core, then draws the result.
     void run(const std::function<void()>& handler);
+    // Keeps the notepad's journal from now on, where the core says, and gives back at
+    // the show what a run that did not end cleanly left in it. Before the window shows.
+    void keepJournal();
+    // The program is about to be ended from outside: everything is written, the
+    // journal kept for the next start, and nothing is asked.
+    void saveForUncleanEnd();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +115,9 @@ private:
     bool m_frameFitted = false;
     QMetaObject::Connection m_focusFollower;
     SwitchKeyFilter m_switchKeys;
+    std::unique_ptr<recovery::JournalFile> m_journalFile;
+    std::unique_ptr<BackgroundJournal> m_journal;
+    recovery::JournalFile::Found m_journalFound;
 
     MainMenu* m_menu = nullptr;
     ClickArea* m_surface = nullptr;

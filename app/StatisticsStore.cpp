@@ -78,6 +78,7 @@ bool StatisticsStore::ready() {
 
 void StatisticsStore::setAside(const QString& why) {
     close();
+    m_lastStartMs.reset();
     const QString aside =
         m_path + QStringLiteral(".") + why + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
     const bool moved = !QFileInfo::exists(m_path) || QFile::rename(m_path, aside);
@@ -90,16 +91,19 @@ void StatisticsStore::setAside(const QString& why) {
     }
 }
 
-void StatisticsStore::record(const scan::WritingSession& session) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!ready())
-            return;
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.transaction();
+// A session recorded again replaces its row, unless the history was cleared since.
+bool StatisticsStore::write(QSqlDatabase& db, const scan::WritingSession& session) {
+    const bool again = m_lastStartMs == session.startMs;
+    for (const bool update : {true, false}) {
+        if (update && !again)
+            continue;
         QSqlQuery query(db);
-        query.prepare(QStringLiteral(
-            "INSERT INTO sessions (start, end, chars, words, presses, ignored, erases, speed, "
-            "options) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        query.prepare(update ? QStringLiteral("UPDATE sessions SET start = ?, end = ?, chars = ?, "
+                                              "words = ?, presses = ?, ignored = ?, erases = ?, "
+                                              "speed = ?, options = ? WHERE id = ?")
+                             : QStringLiteral("INSERT INTO sessions (start, end, chars, words, "
+                                              "presses, ignored, erases, speed, options) VALUES "
+                                              "(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.startMs)));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.endMs)));
         query.addBindValue(session.counts.chars);
@@ -109,8 +113,30 @@ void StatisticsStore::record(const scan::WritingSession& session) {
         query.addBindValue(session.counts.erases);
         query.addBindValue(session.speed);
         query.addBindValue(QString::fromStdString(session.options));
-        if (query.exec() && db.commit())
+        if (update)
+            query.addBindValue(m_lastRow);
+        if (!query.exec())
+            return false;
+        if (query.numRowsAffected() == 1) {
+            m_lastRow = update ? m_lastRow : query.lastInsertId().toLongLong();
+            return true;
+        }
+    }
+    return false;
+}
+
+void StatisticsStore::record(const scan::WritingSession& session) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!ready())
             return;
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.transaction();
+        const qint64 lastRow = m_lastRow;
+        if (write(db, session) && db.commit()) {
+            m_lastStartMs = session.startMs;
+            return;
+        }
+        m_lastRow = lastRow;
         db.rollback();
         // Damaged or held by another past the wait: a new history, once.
         setAside(QStringLiteral("inutilisable"));

@@ -4,9 +4,12 @@
 #include "scan/WritingStats.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,7 @@ public:
 private:
     bool open(bool create);
     bool ready();
+    bool write(QSqlDatabase& db, const scan::WritingSession& session);
     void setAside(const QString& why);
     void close();
 
@@ -57,6 +61,10 @@ private:
     std::function<void(const std::string&)> m_report;
     bool m_open = false;
     bool m_reported = false;
+    // The session last recorded, by its start, and its row: recorded again, it is
+    // replaced.
+    std::optional<std::int64_t> m_lastStartMs;
+    qint64 m_lastRow = 0;
 };
 
 } // namespace letrano::app

@@ -1,3 +1,4 @@
+#include "app/EndSignals.h"
 #include "app/FrenchTranslations.h"
 #include "app/MainWindow.h"
 #include "app/PaintProbe.h"
@@ -5,6 +6,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSessionManager>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -20,6 +24,17 @@ int main(int argc, char** argv) {
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     const letrano::settings::ProgramPaths paths = letrano::app::programPaths();
     letrano::app::MainWindow window(application, paths);
+    window.keepJournal();
+    // Ended from outside, the program writes what it keeps and goes at once, whatever
+    // box may be open: nobody is there to answer it.
+    letrano::app::EndSignals ends;
+    QObject::connect(&ends, &letrano::app::EndSignals::endRequested, [&window] {
+        window.saveForUncleanEnd();
+        std::_Exit(EXIT_SUCCESS);
+    });
+    // The desktop session ends: the same, and the session manager ends the program.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [&window](QSessionManager&) { window.saveForUncleanEnd(); });
     // Measurement only: nothing is made unless LETRANO_PAINT_PROBE is set.
     const auto probe = letrano::app::PaintProbe::fromEnvironment(window);
     window.show();

@@ -12,13 +12,14 @@ namespace letrano::form {
 
 namespace {
 
-// The user's words lie beside the settings file: "letrano.INI" keeps "letrano.MOTS".
-std::string userWordsPathFor(const std::string& settingsPath) {
+// What the program keeps of the user lies beside the settings file: "letrano.INI"
+// keeps "letrano.MOTS" and "letrano.JOURNAL".
+std::string besideSettings(const std::string& settingsPath, std::string_view extension) {
     constexpr std::string_view kIni = ".INI";
     const std::string_view path = settingsPath;
     const std::string_view stem =
         path.ends_with(kIni) ? path.substr(0, path.size() - kIni.size()) : path;
-    return std::string(stem) + ".MOTS";
+    return std::string(stem) + std::string(extension);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures,
                  m_voice, m_stats),
       m_documents(m_notepad, desktop.confirm, desktop.dialogs, desktop.files),
-      m_fonts(desktop.fontDialog), m_printer(desktop.printer), m_shell(desktop.shell),
+      m_fonts(desktop.fontDialog), m_journal(m_notepad, m_documents), m_printer(desktop.printer), m_shell(desktop.shell),
       m_about(desktop.about) {
     m_notepad.setChangeHandler([this] { Memo1Change(); });
 }
@@ -107,7 +108,7 @@ void MainForm::FormCreate(const settings::Settings& stored,
     if (m_dataFolder)
         m_words.useModelFile(*m_dataFolder + "/letrano.MOTS");
     else
-        m_words.useModelFile(m_settingsPath ? std::optional(userWordsPathFor(*m_settingsPath))
+        m_words.useModelFile(m_settingsPath ? std::optional(besideSettings(*m_settingsPath, ".MOTS"))
                                             : std::nullopt);
     if (stored.police)
         m_fonts.setMemoName(*stored.police);
@@ -115,6 +116,14 @@ void MainForm::FormCreate(const settings::Settings& stored,
         m_fonts.setKeyboardName(*stored.clavier);
     m_fonts.setMemoSize(stored.taille);
     m_speed.setPosition(stored.vitesse);
+}
+
+std::optional<std::string> MainForm::journalPath() const {
+    if (m_dataFolder)
+        return *m_dataFolder + "/letrano.JOURNAL";
+    if (m_settingsPath)
+        return besideSettings(*m_settingsPath, ".JOURNAL");
+    return std::nullopt;
 }
 
 settings::Settings MainForm::currentSettings() const {
@@ -148,6 +157,58 @@ void MainForm::FormClose() {
     if (m_settingsPath)
         settings::writeSettings(*m_settingsPath, currentSettings());
     m_words.saveModel();
+}
+
+void MainForm::terminate() {
+    m_journal.flush();
+    m_stats.close();
+    // Nobody is there to read an error box now.
+    try {
+        if (m_settingsPath)
+            settings::writeSettings(*m_settingsPath, currentSettings());
+    } catch (const Failure&) {
+    }
+    try {
+        m_words.saveModel();
+    } catch (const Failure&) {
+    }
+}
+
+bool MainForm::FormCloseQuery() {
+    if (!m_documents.FormCloseQuery())
+        return false;
+    m_journal.discard();
+    return true;
+}
+
+void MainForm::journalFailed(const std::string& cause) {
+    m_givenBackNotice = false;
+    m_documents.setNotice("texte non mis à l'abri d'un arrêt imprévu : " + cause);
+}
+
+std::size_t MainForm::giveBack(const recovery::JournalFile::Found& found) {
+    const std::optional<recovery::NotepadState>& state = found.reading.state;
+    if (!state) {
+        if (!found.setAsideAs.empty()) {
+            const std::size_t cut = found.setAsideAs.find_last_of('/');
+            m_documents.setNotice("texte d'un arrêt imprévu illisible, gardé dans " +
+                                  found.setAsideAs.substr(cut == std::string::npos ? 0 : cut + 1));
+        }
+        return 0;
+    }
+    m_notepad.setText(state->text);
+    m_notepad.setSelStart(static_cast<notepad::Offset>(state->selStart));
+    if (state->selLength > 0)
+        m_notepad.setSelLength(static_cast<notepad::Offset>(state->selLength));
+    m_documents.SetDocumentTitle(state->path);
+    m_notepad.setModified(state->modified);
+    m_documents.setNotice(found.setAsideAs.empty()
+                              ? "Texte retrouvé après un arrêt imprévu"
+                              : "Texte retrouvé en partie après un arrêt imprévu");
+    m_givenBackNotice = true;
+    // The journal starts again from the text given back, without what was cut short.
+    m_journal.afterEvent();
+    return state->text.size();
 }
 
 void MainForm::FormShow() {
@@ -198,6 +259,11 @@ void MainForm::ToolButton3Click() {
 
 void MainForm::Memo1Change() {
     m_notepad.setModified(!m_notepad.text().empty());
+    // The word that a text was given back has been read once the user writes on.
+    if (m_givenBackNotice) {
+        m_givenBackNotice = false;
+        m_documents.setNotice({});
+    }
     m_words.textChanged();
 }
 
@@ -260,6 +326,20 @@ void MainForm::afterEvent() {
     m_words.afterEvent();
     m_voice.afterEvent();
     m_stats.afterEvent();
+    m_journal.afterEvent();
+    keepWhatIsLearnt();
+}
+
+void MainForm::keepWhatIsLearnt() {
+    // At most a minute of what the program learns is lost when it ends uncleanly.
+    constexpr std::int64_t kKeepEveryMs = 60 * 1000;
+    const unsigned edits = m_notepad.editCount();
+    if (edits == m_editsKept || m_clock.now() - m_keptAt < kKeepEveryMs)
+        return;
+    m_editsKept = edits;
+    m_keptAt = m_clock.now();
+    m_words.saveModel();
+    m_stats.keep();
 }
 
 void MainForm::deliverKeyPresses() {

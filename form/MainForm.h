@@ -9,6 +9,8 @@
 #include "notepad/Fonts.h"
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
+#include "recovery/JournalFile.h"
+#include "recovery/NotepadJournal.h"
 #include "scan/CaseAlternation.h"
 #include "scan/Gestures.h"
 #include "scan/KeyboardState.h"
@@ -57,6 +59,21 @@ public:
     void FormShow();
     // Writes the settings file; a failure keeps the window open.
     void FormClose();
+    // The system or the desktop ends the program: nothing is asked, the journal is
+    // flushed and kept for the next start, and everything else is written as at the
+    // close, each whether or not another fails.
+    void terminate();
+    // Where the notepad's journal lies: in the data folder when one is given, else
+    // beside the settings file; none for a run that keeps nothing.
+    std::optional<std::string> journalPath() const;
+    // Where the notepad's journal goes, from the next event on.
+    void useJournal(recovery::JournalSink& sink) { m_journal.use(&sink); }
+    // The journal could not be written: said once in the caption, without a box to
+    // answer, and typing goes on.
+    void journalFailed(const std::string& cause);
+    // After FormShow: gives back what a journal found at the start kept, and says so in
+    // the caption. Returns the number of characters given back.
+    std::size_t giveBack(const recovery::JournalFile::Found& found);
     settings::Settings currentSettings() const;
     void FormClick();
     void FormDblClick();
@@ -104,11 +121,12 @@ public:
     void Apropos1Click() { m_about.showModal(); }
     void ToolButton1Click() { m_documents.ToolButton1Click(); }
     void ToolButton2Click() { m_documents.ToolButton2Click(); }
-    // Whether the window may close.
-    bool FormCloseQuery() { return m_documents.FormCloseQuery(); }
+    // Whether the window may close. Once the user has decided about the text, its
+    // journal goes.
+    bool FormCloseQuery();
     // "Quitter": whether the program ends. It asks as closing does, so that a
     // modified text is never dropped without a word.
-    bool Quitter1Click() { return m_documents.FormCloseQuery(); }
+    bool Quitter1Click() { return FormCloseQuery(); }
 
     // The switches, through the settings of "Réglages du contacteur". The left button
     // down and up on the window's bare surface (a click is both); the second press of
@@ -161,6 +179,8 @@ private:
     MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop);
     void focusNotepad() override { m_focus = Focus::Memo1; }
     void queueKeyPress(notepad::KeyPress key) override { m_keyPresses.push_back(key); }
+    // Writes the learnt words and the session so far, a minute after the last time.
+    void keepWhatIsLearnt();
 
     Clock m_clock;
     scan::ScanTimers m_timers;
@@ -181,6 +201,12 @@ private:
     scan::SwitchInput m_switches;
     notepad::Documents m_documents;
     notepad::Fonts m_fonts;
+    recovery::NotepadJournal m_journal;
+    // When what the program learns was last written, and the edits seen then.
+    std::int64_t m_keptAt = 0;
+    unsigned m_editsKept = 0;
+    // The caption tells that a text was given back, until the user writes on.
+    bool m_givenBackNotice = false;
     std::unique_ptr<NoDesktop> m_noDesktop;
     notepad::Printer& m_printer;
     Shell& m_shell;

@@ -18,13 +18,27 @@ Documents::Documents(Notepad& notepad, ConfirmationBox& confirm, FileDialogs& di
 
 void Documents::SetDocumentTitle(const std::string& name) {
     m_path = name;
+    m_notice.clear();
+    showCaption();
+}
+
+void Documents::setNotice(std::string notice) {
+    if (notice == m_notice)
+        return;
+    m_notice = std::move(notice);
+    showCaption();
+}
+
+void Documents::showCaption() {
     // The caption shows the file name alone: what follows the last "\", "/" or ":".
-    const std::size_t cut = name.find_last_of("\\/:");
-    const std::string caption =
-        "Letrano - " + (cut == std::string::npos ? name : name.substr(cut + 1));
+    const std::size_t cut = m_path.find_last_of("\\/:");
+    std::string caption =
+        "Letrano - " + (cut == std::string::npos ? m_path : m_path.substr(cut + 1));
+    if (!m_notice.empty())
+        caption += " - " + m_notice;
     if (caption == m_caption)
         return;
-    m_caption = caption;
+    m_caption = std::move(caption);
     if (m_onCaption)
         m_onCaption(m_caption);
 }

@@ -26,6 +26,8 @@ public:
     }
 
     void SetDocumentTitle(const std::string& name);
+    // A word shown in the caption after the document's name, until the next title.
+    void setNotice(std::string notice);
     void LoadDocument(const std::string& path);
     // Asks to save a modified text; "Annuler", or a save that does not happen,
     // ends the calling command with a silent abort.
@@ -37,6 +39,7 @@ public:
     bool FormCloseQuery();
 
 private:
+    void showCaption();
     bool confirmed(const std::string& message);
     void write(const std::string& path);
 
@@ -46,6 +49,7 @@ private:
     DocumentStore& m_store;
     std::string m_path = kUntitled;
     std::string m_caption = "Letrano";
+    std::string m_notice;
     std::function<void(const std::string&)> m_onCaption;
 };
 

@@ -50,6 +50,8 @@ void Notepad::setText(std::string text) {
     ++m_editCount;
     m_text = std::move(text);
     m_lines.reset();
+    if (m_editListener)
+        m_editListener->textSet();
     if (m_observer)
         m_observer->textReset();
     afterWholeTextSet();
@@ -154,6 +156,8 @@ void Notepad::replace(std::size_t pos, std::size_t removed, std::string_view ins
     m_lastEdit = {pos, removed, inserted.size(), false};
     ++m_editCount;
     m_lines.invalidateFrom(m_text, pos);
+    if (m_editListener)
+        m_editListener->textEdited(pos, removed, inserted);
     if (m_observer)
         m_observer->textEdited(pos, gone, inserted);
 }

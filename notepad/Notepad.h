@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notepad/DisplayLines.h"
+#include "notepad/EditListener.h"
 #include "notepad/FixedWidthWrapper.h"
 #include "notepad/LineWrapper.h"
 #include "notepad/NotepadObserver.h"
@@ -79,6 +80,7 @@ public:
 
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
     void setObserver(NotepadObserver* observer) { m_observer = observer; }
+    void setEditListener(EditListener* listener) { m_editListener = listener; }
 
 private:
     void replace(std::size_t pos, std::size_t removed, std::string_view inserted);
@@ -99,6 +101,7 @@ private:
     DisplayLines m_lines;
     std::function<void()> m_onChange;
     NotepadObserver* m_observer = nullptr;
+    EditListener* m_editListener = nullptr;
 };
 
 } // namespace letrano::notepad

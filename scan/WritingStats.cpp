@@ -42,12 +42,18 @@ void WritingStats::afterEvent() {
 
 void WritingStats::close() { endSession(m_clock.now()); }
 
+void WritingStats::keep() { recordUntil(m_clock.now()); }
+
 void WritingStats::endSession(std::int64_t at) {
+    recordUntil(at);
+    m_counts = {};
+}
+
+void WritingStats::recordUntil(std::int64_t at) {
     if (m_sink && m_counts.any()) {
         const InForce inForce = m_inForce();
         m_sink->record({m_start, at, m_counts, inForce.speed, inForce.options});
     }
-    m_counts = {};
 }
 
 std::string optionsInForce(const ScanOptions& options) {

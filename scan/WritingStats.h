@@ -33,7 +33,9 @@ struct WritingSession {
     std::string options; // the added and first options in force, by their names
 };
 
-// Where finished sessions go, while the user keeps statistics.
+// Where sessions go, while the user keeps statistics. A session is recorded while it
+// runs too, so that an unclean end loses little of it: recorded again with the same
+// start, it replaces what was recorded of it.
 class SessionSink {
 public:
     virtual ~SessionSink() = default;
@@ -64,6 +66,8 @@ public:
     void afterEvent();
     // The window closes: the session ends.
     void close();
+    // The session so far goes to the sink, to be replaced as it goes on.
+    void keep();
 
     const SessionCounts& current() const { return m_counts; }
 
@@ -72,6 +76,7 @@ private:
     // An activity now: after a long pause the last session ends and a new one begins.
     void activity();
     void endSession(std::int64_t at);
+    void recordUntil(std::int64_t at);
 
     const Clock& m_clock;
     const notepad::Notepad& m_notepad;

@@ -113,6 +113,8 @@ struct SettingsFault {
     // Whether this machine lets the fault happen at all.
     bool (*happens)(const TempFolder& folder);
     void (*fixIt)(const TempFolder& folder);
+    // Whether the notepad's journal, beside the settings file, cannot be written either.
+    bool journalFails;
 };
 
 bool always(const TempFolder&) { return true; }
@@ -120,13 +122,13 @@ bool always(const TempFolder&) { return true; }
 const std::array<SettingsFault, 3> kSettingsFaults = {{
     {"FolderMissing",
      [](const TempFolder& folder) { return folder / "absent/Letrano.INI"; }, always,
-     [](const TempFolder& folder) { fs::create_directories(folder / "absent"); }},
+     [](const TempFolder& folder) { fs::create_directories(folder / "absent"); }, true},
     {"PathIsAFolder",
      [](const TempFolder& folder) {
          fs::create_directories(folder / "Letrano.INI");
          return folder / "Letrano.INI";
      },
-     always, [](const TempFolder& folder) { fs::remove(folder / "Letrano.INI"); }},
+     always, [](const TempFolder& folder) { fs::remove(folder / "Letrano.INI"); }, false},
     {"ReadOnlyFolder",
      [](const TempFolder& folder) {
          fs::create_directories(folder / "program");
@@ -142,7 +144,8 @@ const std::array<SettingsFault, 3> kSettingsFaults = {{
      },
      [](const TempFolder& folder) {
          fs::permissions(folder / "program", fs::perms::owner_all);
-     }},
+     },
+     true},
 }};
 
 void PrintTo(const SettingsFault& c, std::ostream* os) { *os << c.name; }
@@ -157,10 +160,17 @@ TEST_P(SettingsWriteFailureTest, CloseShowsTheErrorKeepsTheWindowAndWritesOnceFi
         GTEST_SKIP() << "this user writes in a read-only folder: the fault cannot happen here";
 
     Session session(path);
-    EXPECT_EQ(session.run("menu Activerdoubleclic1\nmenu AlternanceMAJmin1\nspeed 14\n"
-                          "size \"16\"\n" +
-                          setText("lettre \xE0 finir")),
-              "");
+    // The journal's failure is said once, in the caption, and typing goes on.
+    const std::string said = session.run("menu Activerdoubleclic1\nmenu AlternanceMAJmin1\n"
+                                         "speed 14\nsize \"16\"\n" +
+                                         setText("lettre \xE0 finir"));
+    if (fault.journalFails)
+        EXPECT_TRUE(said.starts_with("title: Letrano - Sans titre - texte non mis \xC3\xA0 "
+                                     "l'abri d'un arr\xC3\xAAt impr\xC3\xA9vu : ") &&
+                    said.ends_with("\n") && said.find('\n') == said.size() - 1)
+            << said;
+    else
+        EXPECT_EQ(said, "");
     const std::string before = session.visibleState();
 
     // The user gives up the text but the window must not close on a lost setting.

@@ -13,10 +13,19 @@ namespace {
 using test::NoMasks;
 using test::NoErrors;
 
+// A session recorded again with the same start replaces its earlier record, as the
+// history's store does.
 class Sessions : public scan::SessionSink {
 public:
-    void record(const scan::WritingSession& session) override { recorded.push_back(session); }
+    void record(const scan::WritingSession& session) override {
+        ++records;
+        if (!recorded.empty() && recorded.back().startMs == session.startMs)
+            recorded.back() = session;
+        else
+            recorded.push_back(session);
+    }
     std::vector<scan::WritingSession> recorded;
+    int records = 0;
 };
 
 class WritingStatsTest : public ::testing::Test {
@@ -74,6 +83,31 @@ TEST_F(WritingStatsTest, APauseOfTenMinutesEndsASession) {
     EXPECT_EQ(second.startMs, 1000 + 2 * gap - 1);
     EXPECT_EQ(second.endMs, 3 * gap);
     EXPECT_EQ(second.counts.chars, 2);
+}
+
+// The session so far reaches the history a minute after the last time it did, once
+// there was activity, so that an unclean end loses at most that minute; the close
+// then replaces it with the whole session.
+TEST_F(WritingStatsTest, ARunningSessionIsKeptEveryMinuteWithActivity) {
+    start(true);
+    typeAt(1000, "ab");
+    EXPECT_EQ(sessions.records, 0);
+    typeAt(61000, "c");
+    ASSERT_EQ(sessions.records, 1);
+    EXPECT_EQ(sessions.recorded[0].endMs, 61000);
+    EXPECT_EQ(sessions.recorded[0].counts.chars, 3);
+    // A minute without a change of the text writes nothing.
+    form.clock().setNow(200000);
+    dispatcher.dispatch([] {});
+    EXPECT_EQ(sessions.records, 1);
+    typeAt(200500, "d");
+    EXPECT_EQ(sessions.records, 2);
+    form.clock().setNow(300000);
+    close();
+    ASSERT_EQ(sessions.recorded.size(), 1u);
+    EXPECT_EQ(sessions.recorded[0].startMs, 0);
+    EXPECT_EQ(sessions.recorded[0].endMs, 300000);
+    EXPECT_EQ(sessions.recorded[0].counts.chars, 4);
 }
 
 TEST_F(WritingStatsTest, ASessionWithoutActivityIsNotRecorded) {

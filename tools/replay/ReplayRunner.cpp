@@ -1,6 +1,7 @@
 #include "tools/replay/ReplayRunner.h"
 
 #include "form/MenuCommands.h"
+#include "recovery/JournalFile.h"
 
 #include "settings/SettingsFile.h"
 #include "tools/replay/StateLines.h"
@@ -42,17 +43,39 @@ constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 
 } // namespace
 
+struct ReplayRunner::Program {
+    Program(ReplayRunner& runner, std::int64_t now)
+        : form(form::Desktop{runner.m_masks, runner.m_desktop, runner.m_desktop, runner.m_files,
+                             runner.m_desktop, runner.m_desktop, runner.m_desktop,
+                             runner.m_desktop}),
+          dispatcher(form, runner) {
+        // The clock goes on across a restart.
+        form.clock().setNow(now);
+        form.notepad().setWrapper(&runner.m_wrapper);
+        form.useSpeaker(runner.m_desktop);
+    }
+
+    form::MainForm form;
+    form::EventDispatcher dispatcher;
+    std::unique_ptr<recovery::JournalFile> journal;
+};
+
+ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out,
+                           std::string journalFolder)
+    : m_out(out), m_masks(masks), m_journalFolder(std::move(journalFolder)), m_desktop(out),
+      m_program(std::make_unique<Program>(*this, 0)) {}
+
 ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
-    : m_out(out), m_desktop(out),
-      m_form(form::Desktop{masks, m_desktop, m_desktop, m_files, m_desktop, m_desktop, m_desktop,
-                           m_desktop}),
-      m_dispatcher(m_form, *this) {
-    m_form.notepad().setWrapper(&m_wrapper);
-    m_form.useSpeaker(m_desktop);
-}
+    : ReplayRunner(masks, out, {}) {}
+
+ReplayRunner::~ReplayRunner() = default;
+
+form::MainForm& ReplayRunner::form() { return m_program->form; }
+
+form::EventDispatcher& ReplayRunner::dispatcher() { return m_program->dispatcher; }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 23> kCommands = {{
+    static constexpr std::array<CommandEntry, 26> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
@@ -76,19 +99,42 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"answer", &ReplayRunner::answer},
         {"choose", &ReplayRunner::choose},
         {"fontdialog", &ReplayRunner::fontdialog},
+        {"crash", &ReplayRunner::crash},
+        {"terminate", &ReplayRunner::terminate},
+        {"restart", &ReplayRunner::restart},
     }};
     return kCommands;
 }
 
 void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
-    m_dispatcher.dispatch([this, &settingsPath] {
-        m_form.FormCreate(settingsPath ? settings::readSettings(*settingsPath)
-                                       : settings::Settings{},
-                          settingsPath);
+    m_settingsPath = settingsPath;
+    form::MainForm& form = m_program->form;
+    m_program->dispatcher.dispatch([&form, &settingsPath] {
+        form.FormCreate(settingsPath ? settings::readSettings(*settingsPath) : settings::Settings{},
+                        settingsPath);
     });
-    m_dispatcher.dispatch([this] { m_form.FormShow(); });
+    std::optional<std::string> journal = form.journalPath();
+    if (!journal && !m_journalFolder.empty())
+        journal = m_journalFolder + "/letrano.JOURNAL";
+    recovery::JournalFile::Found found;
+    if (journal) {
+        m_program->journal =
+            std::make_unique<recovery::JournalFile>(*journal, notepad::Notepad::kCapacity);
+        m_program->journal->setFailureHandler(
+            [&form](const std::string& cause) { form.journalFailed(cause); });
+        found = m_program->journal->recover();
+    }
+    std::size_t recovered = 0;
+    m_program->dispatcher.dispatch([&] {
+        form.FormShow();
+        if (m_program->journal)
+            form.useJournal(*m_program->journal);
+        recovered = form.giveBack(found);
+    });
+    if (recovered > 0)
+        m_out << "recovered " << recovered << '\n';
     // Start-up prints nothing; from here each new caption is a line.
-    m_form.documents().setCaptionHandler(
+    form.documents().setCaptionHandler(
         [this](const std::string& caption) { m_out << "title: " << caption << '\n'; });
 }
 
@@ -101,7 +147,7 @@ void ReplayRunner::runLine(std::string_view line) {
     for (const auto& [printed, line] : kPrintedLines) {
         if (!name.quoted && printed == name.text) {
             expectCount(args, 0, printed);
-            m_out << line(m_form) << '\n';
+            m_out << line(m_program->form) << '\n';
             return;
         }
     }
@@ -117,10 +163,13 @@ void ReplayRunner::runLine(std::string_view line) {
 int ReplayRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
     int number = 0;
-    while (!m_ended && std::getline(script, line)) {
+    while (std::getline(script, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // Once the program has ended, only a new start of it runs.
+        if (m_ended && !isRestart(line))
+            continue;
         try {
             runLine(line);
         } catch (const ScriptError& error) {
@@ -139,7 +188,7 @@ int ReplayRunner::run(std::istream& script, std::ostream& err) {
 void ReplayRunner::showError(const std::string& text) { m_out << "error: " << text << '\n'; }
 
 void ReplayRunner::event(void (form::MainForm::*handler)()) {
-    m_dispatcher.dispatch([this, handler] { (m_form.*handler)(); });
+    m_program->dispatcher.dispatch([this, handler] { (m_program->form.*handler)(); });
 }
 
 void ReplayRunner::tick(Args args) {
@@ -148,7 +197,7 @@ void ReplayRunner::tick(Args args) {
                                                                "Timer4"};
     for (std::size_t i = 0; i < kTimers.size(); ++i) {
         if (!args[0].quoted && args[0].text == kTimers[i]) {
-            m_dispatcher.dispatch([this, i] { m_form.fireTimer(i); });
+            m_program->dispatcher.dispatch([this, i] { m_program->form.fireTimer(i); });
             return;
         }
     }
@@ -158,13 +207,13 @@ void ReplayRunner::tick(Args args) {
 void ReplayRunner::wait(Args args) {
     expectCount(args, 1, "wait MS");
     const std::int64_t ms = integer(args[0], 0, std::numeric_limits<std::int32_t>::max());
-    m_dispatcher.runTimersUntil(m_form.clock().now() + ms);
+    m_program->dispatcher.runTimersUntil(m_program->form.clock().now() + ms);
 }
 
 void ReplayRunner::press(Args args) {
     expectCount(args, 1, "press N");
     const auto button = static_cast<int>(integer(args[0], 1, scan::kButtonCount));
-    m_dispatcher.dispatch([this, button] { m_form.KeyButtonPress(button); });
+    m_program->dispatcher.dispatch([this, button] { m_program->form.KeyButtonPress(button); });
 }
 
 void ReplayRunner::menu(Args args) {
@@ -174,8 +223,8 @@ void ReplayRunner::menu(Args args) {
         return;
     }
     if (!args[0].quoted && args[0].text == "Quitter1") {
-        m_dispatcher.dispatch([this] {
-            if (m_form.Quitter1Click())
+        m_program->dispatcher.dispatch([this] {
+            if (m_program->form.Quitter1Click())
                 endProgram();
         });
         return;
@@ -186,43 +235,43 @@ void ReplayRunner::menu(Args args) {
 void ReplayRunner::speed(Args args) {
     expectCount(args, 1, "speed N");
     const auto position = static_cast<int>(integer(args[0], kIntMin, kIntMax));
-    m_dispatcher.dispatch([this, position] { m_form.speed().userMoves(position); });
+    m_program->dispatcher.dispatch([this, position] { m_program->form.speed().userMoves(position); });
 }
 
 void ReplayRunner::text(Args args) {
     const std::string& value = replay::text(args, "text TEXT");
-    m_dispatcher.dispatch([this, &value] { m_form.notepad().setText(value); });
+    m_program->dispatcher.dispatch([this, &value] { m_program->form.notepad().setText(value); });
 }
 
 void ReplayRunner::type(Args args) {
     const std::string& value = replay::text(args, "type TEXT");
-    m_dispatcher.dispatch([this, &value] { m_form.notepad().typeText(value); });
+    m_program->dispatcher.dispatch([this, &value] { m_program->form.notepad().typeText(value); });
 }
 
 void ReplayRunner::caret(Args args) {
     expectCount(args, 1, "caret N");
     const std::int64_t offset = integer(args[0], std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max());
-    m_dispatcher.dispatch([this, offset] { m_form.notepad().setSelStart(offset); });
+    m_program->dispatcher.dispatch([this, offset] { m_program->form.notepad().setSelStart(offset); });
 }
 
 void ReplayRunner::focus(Args args) {
     if (args.size() != 1 || args[0].quoted || args[0].text != "memo")
         throw ScriptError("usage: focus memo");
-    m_form.setFocus(form::Focus::Memo1);
+    m_program->form.setFocus(form::Focus::Memo1);
 }
 
 void ReplayRunner::width(Args args) {
     expectCount(args, 1, "width N");
     const auto columns = static_cast<std::size_t>(integer(args[0], 0, kIntMax));
     m_wrapper = notepad::FixedWidthWrapper(columns);
-    m_form.notepad().setWrapper(&m_wrapper);
+    m_program->form.notepad().setWrapper(&m_wrapper);
 }
 
 void ReplayRunner::boxEdit(Args args, void (form::MainForm::*handler)(std::string_view),
                            std::string_view usage) {
     const std::string& value = replay::text(args, usage);
-    m_dispatcher.dispatch([this, handler, &value] { (m_form.*handler)(value); });
+    m_program->dispatcher.dispatch([this, handler, &value] { (m_program->form.*handler)(value); });
 }
 
 void ReplayRunner::keyfont(Args args) {
@@ -278,10 +327,10 @@ void ReplayRunner::choose(Args args) {
 
 void ReplayRunner::close(Args args) {
     expectCount(args, 0, "close");
-    m_dispatcher.dispatch([this] {
-        if (!m_form.FormCloseQuery())
+    m_program->dispatcher.dispatch([this] {
+        if (!m_program->form.FormCloseQuery())
             return;
-        m_form.FormClose();
+        m_program->form.FormClose();
         endProgram();
     });
 }
@@ -289,6 +338,39 @@ void ReplayRunner::close(Args args) {
 void ReplayRunner::endProgram() {
     m_out << "exit\n";
     m_ended = true;
+}
+
+// As a kill: nothing more is written, and no close path runs.
+void ReplayRunner::crash(Args args) {
+    expectCount(args, 0, "crash");
+    m_ended = true;
+}
+
+// As SIGTERM or the desktop session's end.
+void ReplayRunner::terminate(Args args) {
+    expectCount(args, 0, "terminate");
+    m_program->form.terminate();
+    m_ended = true;
+}
+
+void ReplayRunner::restart(Args args) {
+    expectCount(args, 0, "restart");
+    const std::int64_t now = m_program->form.clock().now();
+    // The program that ended lets its files go before the new one starts.
+    m_program.reset();
+    m_program = std::make_unique<Program>(*this, now);
+    m_ended = false;
+    m_out << "restart\n";
+    start(m_settingsPath);
+}
+
+bool ReplayRunner::isRestart(std::string_view line) {
+    try {
+        const auto words = splitScriptLine(line);
+        return words && words->size() == 1 && isWord(words->front(), "restart");
+    } catch (const ScriptError&) {
+        return false;
+    }
 }
 
 

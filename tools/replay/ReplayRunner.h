@@ -9,6 +9,7 @@
 #include "tools/replay/ScriptLine.h"
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <span>
@@ -24,6 +25,11 @@ public:
 
     ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out);
 
+    // `journalFolder`: where the notepad's journal lies when no settings file is given
+    // (beside it otherwise).
+    ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out, std::string journalFolder);
+    ~ReplayRunner() override;
+
     // Starts the program as a real start does, with the settings file when one is
     // given (read now, written at close); prints nothing.
     void start(const std::optional<std::string>& settingsPath = std::nullopt);
@@ -32,7 +38,7 @@ public:
     // Runs a whole script; errors go to `err` as "line N: ...".
     int run(std::istream& script, std::ostream& err);
 
-    form::MainForm& form() { return m_form; }
+    form::MainForm& form();
 
 private:
     using Args = std::span<const Word>;
@@ -44,6 +50,7 @@ private:
     static std::span<const CommandEntry> commands();
 
     void showError(const std::string& text) override;
+    form::EventDispatcher& dispatcher();
     void event(void (form::MainForm::*handler)());
 
     void tick(Args args);
@@ -72,14 +79,25 @@ private:
     void answer(Args args);
     void choose(Args args);
     void close(Args args);
+    // The program's end from outside, and its new start.
+    void crash(Args args);
+    void terminate(Args args);
+    void restart(Args args);
     void endProgram();
+    // Whether the line is the one command that runs after the program ended.
+    static bool isRestart(std::string_view line);
+
+    // One run of the program, from its start to its end.
+    struct Program;
 
     std::ostream& m_out;
+    scan::MaskPictureLoader& m_masks;
+    std::string m_journalFolder;
+    std::optional<std::string> m_settingsPath;
     ReplayDesktop m_desktop;
     notepad::FileDocumentStore m_files;
-    form::MainForm m_form;
-    form::EventDispatcher m_dispatcher;
     notepad::FixedWidthWrapper m_wrapper;
+    std::unique_ptr<Program> m_program;
     bool m_ended = false;
 };
 

@@ -25,9 +25,9 @@ std::string_view typedBy(scan::SwitchKey key) {
 
 void ReplayRunner::click(Args args) {
     if (args.size() == 1 && isWord(args[0], "right")) {
-        m_dispatcher.dispatch([this] {
-            m_form.stepSwitchDown();
-            m_form.stepSwitchUp();
+        dispatcher().dispatch([this] {
+            form().stepSwitchDown();
+            form().stepSwitchUp();
         });
         return;
     }
@@ -35,9 +35,9 @@ void ReplayRunner::click(Args args) {
         throw ScriptError("usage: click [rest|right]");
     // The window's bare surface and the rest zone both route their click to the
     // switch press.
-    m_dispatcher.dispatch([this] {
-        m_form.selectSwitchDown();
-        m_form.selectSwitchUp();
+    dispatcher().dispatch([this] {
+        form().selectSwitchDown();
+        form().selectSwitchUp();
     });
 }
 
@@ -46,14 +46,14 @@ void ReplayRunner::dblclick(Args args) {
         throw ScriptError("usage: dblclick [toolbar]");
     // The toolbar has no click of its own: only the gesture runs there.
     if (args.empty()) {
-        m_dispatcher.dispatch([this] {
-            m_form.selectSwitchDown();
-            m_form.selectSwitchUp();
+        dispatcher().dispatch([this] {
+            form().selectSwitchDown();
+            form().selectSwitchUp();
         });
     }
-    m_dispatcher.dispatch([this] {
-        m_form.doubleClickDown();
-        m_form.selectSwitchUp();
+    dispatcher().dispatch([this] {
+        form().doubleClickDown();
+        form().selectSwitchUp();
     });
 }
 
@@ -74,11 +74,11 @@ void ReplayRunner::key(Args args) {
             continue;
         // A copy: Clang 14 cannot capture a structured binding.
         const scan::SwitchKey key = pressed;
-        m_dispatcher.dispatch([this, key] {
-            const bool down = m_form.switchKeyDown(key);
-            const bool up = m_form.switchKeyUp(key);
-            if (!down && !up && m_form.focus() == form::Focus::Memo1)
-                m_form.notepad().typeText(typedBy(key));
+        dispatcher().dispatch([this, key] {
+            const bool down = form().switchKeyDown(key);
+            const bool up = form().switchKeyUp(key);
+            if (!down && !up && form().focus() == form::Focus::Memo1)
+                form().notepad().typeText(typedBy(key));
         });
         return;
     }
@@ -90,7 +90,7 @@ void ReplayRunner::switchSetting(Args args) {
     for (const SwitchField& field : kSwitchFields) {
         if (!isWord(args[0], field.name))
             continue;
-        scan::SwitchSettings settings = m_form.switchSettings();
+        scan::SwitchSettings settings = form().switchSettings();
         if (const auto* flag = std::get_if<bool scan::SwitchSettings::*>(&field.member)) {
             if (!isWord(args[1], "on") && !isWord(args[1], "off"))
                 throw ScriptError("usage: switch " + std::string(field.name) + " on|off");
@@ -99,7 +99,7 @@ void ReplayRunner::switchSetting(Args args) {
             settings.*std::get<int scan::SwitchSettings::*>(field.member) =
                 static_cast<int>(integer(args[1], 0, field.highest));
         }
-        m_dispatcher.dispatch([this, &settings] { m_form.setSwitchSettings(settings); });
+        dispatcher().dispatch([this, &settings] { form().setSwitchSettings(settings); });
         return;
     }
     throw ScriptError("unknown switch setting: " + args[0].text);

@@ -2,6 +2,8 @@
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,26 @@
 namespace {
 
 constexpr int kUsageError = 2;
+
+struct JournalFolder {
+    JournalFolder() {
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::string pattern = ((error ? std::filesystem::path("/tmp") : base) /
+                               "letrano-replay-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~JournalFolder() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    JournalFolder(const JournalFolder&) = delete;
+    JournalFolder& operator=(const JournalFolder&) = delete;
+
+    std::string path;
+};
 
 int usage(const std::string& problem) {
     std::cerr << "letrano-replay: " << problem << '\n'
@@ -53,7 +75,10 @@ int main(int argc, char** argv) {
         script = &file;
     }
 
-    letrano::replay::ReplayRunner runner(*masks, std::cout);
+    // Without a settings file the journal lies in a folder of this run's own, so that a
+    // script may still end the program and start it again.
+    const JournalFolder journalFolder;
+    letrano::replay::ReplayRunner runner(*masks, std::cout, journalFolder.path);
     runner.start(settingsPath);
     const int status = runner.run(*script, std::cerr);
     std::cout.flush();

@@ -1,0 +1,116 @@
+#include "recovery/JournalBatch.h"
+#include "tests/support/TempFolder.h"
+#include "tools/replay/AlwaysLoadedMasks.h"
+#include "tools/replay/ReplayRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace letrano::replay {
+namespace {
+
+using test::TempFolder;
+
+// A journal of one event that typed `text`.
+std::string journalOf(const std::string& text) {
+    std::string bytes(recovery::journal::kHeader);
+    recovery::JournalBatch batch;
+    batch.wholeText = text;
+    batch.selStart = text.size();
+    batch.modified = true;
+    batch.path = "Sans titre";
+    batch.encode(bytes);
+    return bytes;
+}
+
+// The program on the driver, its files in a folder of the test's own.
+class GiveBackTest : public ::testing::Test {
+protected:
+    void start() { runner.start(folder / "letrano.INI"); }
+    std::string run(const std::string& script) {
+        const auto before = out.str().size();
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);)
+            runner.runLine(line);
+        return out.str().substr(before);
+    }
+    const std::string& caption() { return runner.form().caption(); }
+    TempFolder folder{"giveback"};
+    AlwaysLoadedMasks masks;
+    std::ostringstream out;
+    ReplayRunner runner{masks, out};
+};
+
+TEST_F(GiveBackTest, TheCaptionSaysATextWasGivenBackUntilTheUserWritesOn) {
+    start();
+    run("type \"Cher ami\"\ncrash\nrestart");
+    EXPECT_EQ(caption(), "Letrano - Sans titre - Texte retrouvé après un arrêt imprévu");
+    EXPECT_EQ(run("type \",\""), "title: Letrano - Sans titre\n");
+}
+
+struct FoundCase {
+    const char* name;
+    std::string journal;
+    std::string text;    // given back
+    std::string caption; // at the start
+    const char* setAside; // the name the journal was kept under, or none
+};
+
+void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.name; }
+
+class FoundJournalTest : public GiveBackTest, public ::testing::WithParamInterface<FoundCase> {};
+
+// What a start finds decides what it gives back and what the caption says; a journal
+// it cannot read wholly is kept aside, and typing does not hide that word.
+TEST_P(FoundJournalTest, AStartSaysWhatItGaveBack) {
+    const FoundCase& c = GetParam();
+    test::writeBytes(folder / "letrano.JOURNAL", c.journal);
+    start();
+    EXPECT_EQ(runner.form().notepad().text(), c.text);
+    EXPECT_EQ(caption(), c.caption);
+    if (c.setAside) {
+        EXPECT_EQ(test::readBytes(folder / c.setAside), c.journal);
+        run("type \"x\"");
+        EXPECT_EQ(caption(), c.caption.find("illisible") != std::string::npos
+                                 ? c.caption
+                                 : "Letrano - Sans titre");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoundJournalTest,
+    ::testing::Values(
+        FoundCase{"Whole", journalOf("Bonjour"), "Bonjour",
+                  "Letrano - Sans titre - Texte retrouvé après un arrêt imprévu", nullptr},
+        FoundCase{"CutShort", journalOf("Bonjour") + "E\x20\0\0", "Bonjour",
+                  "Letrano - Sans titre - Texte retrouvé après un arrêt imprévu", nullptr},
+        FoundCase{"DamagedAfterAnEvent",
+                  journalOf("Bonjour") + journalOf("x").substr(18, 6) +
+                      std::string(40, '#'),
+                  "Bonjour", "Letrano - Sans titre - Texte retrouvé en partie après un arrêt imprévu",
+                  "letrano.JOURNAL.illisible"},
+        FoundCase{"Unreadable", "du texte, pas un journal", "",
+                  "Letrano - Sans titre - texte d'un arrêt imprévu illisible, gardé dans "
+                  "letrano.JOURNAL.illisible",
+                  "letrano.JOURNAL.illisible"},
+        FoundCase{"Empty", std::string(recovery::journal::kHeader), "", "Letrano - Sans titre",
+                  nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The words the prediction learns are written a minute after typing too, not only at
+// the close: a kill loses at most that minute of them.
+TEST_F(GiveBackTest, LearntWordsAreWrittenDuringTheSession) {
+    start();
+    run("menu Prdictiondemots1\ntype \"zygomatique\"\ntype \" \"");
+    const std::string words = folder / "letrano.MOTS";
+    run("wait 30000");
+    EXPECT_FALSE(std::filesystem::exists(words));
+    run("wait 31000");
+    EXPECT_NE(test::readBytes(words).find("zygomatique"), std::string::npos);
+}
+
+} // namespace
+} // namespace letrano::replay

@@ -1,0 +1,165 @@
+#include "recovery/JournalBatch.h"
+#include "recovery/JournalReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace letrano::recovery {
+namespace {
+
+using Kind = JournalReading::Kind;
+constexpr std::size_t kMaxText = 1000;
+
+// A journal of three events: "Bonjour" typed, " le monde" added, "B" made "b".
+struct ThreeEvents {
+    ThreeEvents() {
+        bytes = journal::kHeader;
+        JournalBatch first;
+        first.wholeText = "Bonjour";
+        first.selStart = 7;
+        first.modified = true;
+        first.path = "Sans titre";
+        add(first, {"Bonjour", 7, 0, true, "Sans titre"});
+        JournalBatch second;
+        second.edits.push_back({7, 0, " le monde"});
+        second.selStart = 16;
+        second.modified = true;
+        second.path = "Sans titre";
+        add(second, {"Bonjour le monde", 16, 0, true, "Sans titre"});
+        JournalBatch third;
+        third.edits.push_back({0, 1, ""});
+        third.edits.push_back({0, 0, "b"});
+        third.selStart = 1;
+        third.selLength = 3;
+        third.modified = false;
+        third.path = "/home/marie/lettre.txt";
+        add(third, {"bonjour le monde", 1, 3, false, "/home/marie/lettre.txt"});
+    }
+    void add(const JournalBatch& batch, NotepadState state) {
+        batch.encode(bytes);
+        ends.push_back(bytes.size());
+        states.push_back(std::move(state));
+    }
+
+    std::string bytes;
+    std::vector<std::size_t> ends;      // where each event ends
+    std::vector<NotepadState> states;   // the state after each event
+};
+
+TEST(JournalReaderTest, GivesBackTheStateOfTheLastEvent) {
+    const ThreeEvents journal;
+    const JournalReading reading = readJournal(journal.bytes, kMaxText);
+    EXPECT_EQ(reading.kind, Kind::Whole);
+    ASSERT_TRUE(reading.state);
+    EXPECT_EQ(*reading.state, journal.states.back());
+    EXPECT_EQ(reading.usedBytes, journal.bytes.size());
+}
+
+// Cut anywhere, as a power cut leaves a file, a journal gives back the state of the
+// last event written whole, and never part of an event.
+TEST(JournalReaderTest, EveryCutGivesBackTheLastWholeEvent) {
+    const ThreeEvents journal;
+    for (std::size_t cut = 0; cut < journal.bytes.size(); ++cut) {
+        const JournalReading reading =
+            readJournal(std::string_view(journal.bytes).substr(0, cut), kMaxText);
+        std::optional<NotepadState> expected;
+        for (std::size_t i = 0; i < journal.ends.size(); ++i) {
+            if (journal.ends[i] <= cut)
+                expected = journal.states[i];
+        }
+        EXPECT_EQ(reading.state, expected) << "cut at " << cut;
+        EXPECT_NE(reading.kind, Kind::Damaged) << "cut at " << cut;
+        EXPECT_NE(reading.kind, Kind::Unreadable) << "cut at " << cut;
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    // Changes the journal of three events.
+    void (*damage)(std::string& bytes, const ThreeEvents& journal);
+    Kind kind;
+    int eventsGivenBack; // of the three
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class JournalDamageTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(JournalDamageTest, GivesBackWhatCameBeforeTheDamage) {
+    const DamageCase& c = GetParam();
+    const ThreeEvents journal;
+    std::string bytes = journal.bytes;
+    c.damage(bytes, journal);
+    const JournalReading reading = readJournal(bytes, kMaxText);
+    EXPECT_EQ(reading.kind, c.kind);
+    if (c.eventsGivenBack == 0) {
+        EXPECT_FALSE(reading.state);
+    } else {
+        ASSERT_TRUE(reading.state);
+        EXPECT_EQ(*reading.state, journal.states[static_cast<std::size_t>(c.eventsGivenBack - 1)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalDamageTest,
+    ::testing::Values(
+        DamageCase{"ByteChangedInTheSecondEvent",
+                   [](std::string& b, const ThreeEvents& j) { b[j.ends[0] + 12] ^= 0x20; },
+                   Kind::Damaged, 1},
+        DamageCase{"ByteChangedInTheFirstEvent",
+                   [](std::string& b, const ThreeEvents&) { b[journal::kHeader.size() + 7] ^= 1; },
+                   Kind::Unreadable, 0},
+        DamageCase{"NotAJournal", [](std::string& b, const ThreeEvents&) { b = "Bonjour\r\n"; },
+                   Kind::Unreadable, 0},
+        DamageCase{"OtherVersion", [](std::string& b, const ThreeEvents&) { b[16] = '2'; },
+                   Kind::Unreadable, 0},
+        DamageCase{"HeaderOnly",
+                   [](std::string& b, const ThreeEvents&) { b = journal::kHeader; },
+                   Kind::Empty, 0},
+        DamageCase{"EmptyFile", [](std::string& b, const ThreeEvents&) { b.clear(); },
+                   Kind::CutShort, 0},
+        DamageCase{"ChangesWithoutTheirEventsEnd",
+                   [](std::string& b, const ThreeEvents&) { journal::appendEdit(b, 0, 0, "x"); },
+                   Kind::Whole, 3},
+        DamageCase{"AChangeOutsideTheText",
+                   [](std::string& b, const ThreeEvents&) {
+                       journal::appendEdit(b, 40, 0, "x");
+                       journal::appendState(b, 0, 0, true, "Sans titre");
+                   },
+                   Kind::Damaged, 3},
+        DamageCase{"ACaretOutsideTheText",
+                   [](std::string& b, const ThreeEvents&) {
+                       journal::appendState(b, 17, 0, true, "Sans titre");
+                   },
+                   Kind::Damaged, 3},
+        DamageCase{"ATextBeyondTheNotepad",
+                   [](std::string& b, const ThreeEvents&) {
+                       journal::appendWholeText(b, std::string(kMaxText + 1, 'a'));
+                       journal::appendState(b, 0, 0, true, "Sans titre");
+                   },
+                   Kind::Damaged, 3},
+        DamageCase{"AnUnknownRecord",
+                   [](std::string& b, const ThreeEvents&) {
+                       // Well summed, of a kind no journal holds.
+                       std::string record("Z\0\0\0\0", 5);
+                       const std::uint32_t sum = journal::crc32(record);
+                       for (int i = 0; i < 4; ++i)
+                           record += static_cast<char>((sum >> (8 * i)) & 0xFF);
+                       b += record;
+                   },
+                   Kind::Damaged, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JournalReaderTest, ASnapshotReadsBackToItsState) {
+    const NotepadState state{std::string("a\r\nb\0c\xE9", 7), 3, 2, true, "/tmp/\xC3\xA9t\xC3\xA9.txt"};
+    const JournalReading reading = readJournal(journal::snapshot(state), kMaxText);
+    EXPECT_EQ(reading.kind, Kind::Whole);
+    EXPECT_EQ(reading.state, state);
+}
+
+} // namespace
+} // namespace letrano::recovery
