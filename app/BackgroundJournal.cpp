@@ -49,12 +49,11 @@ void BackgroundJournal::run() {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty())
             return;
-        std::deque<recovery::JournalBatch> batches = std::move(m_queue);
+        std::vector<recovery::JournalBatch> batches = std::move(m_queue);
         m_queue.clear();
         m_busy = true;
         lock.unlock();
-        for (recovery::JournalBatch& batch : batches)
-            m_file.write(std::move(batch));
+        m_file.write(std::move(batches));
         lock.lock();
         m_busy = false;
         m_idle.notify_all();

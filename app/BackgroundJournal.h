@@ -4,17 +4,18 @@
 #include "recovery/JournalSink.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace letrano::app {
 
 // Writes the journal on a thread of its own, so that a press never waits for the
 // disk: each event's changes reach the file within the time the disk takes to flush
-// them. The thread starts with the first change and sleeps while nothing changes.
+// them, the events that came meanwhile in one flush. The thread starts with the first
+// change and sleeps while nothing changes.
 class BackgroundJournal final : public recovery::JournalSink {
 public:
     explicit BackgroundJournal(recovery::JournalFile& file);
@@ -36,7 +37,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<recovery::JournalBatch> m_queue;
+    std::vector<recovery::JournalBatch> m_queue;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

@@ -6,18 +6,22 @@
 // Each event goes through EventDispatcher::dispatch, as the event loop runs it, so
 // the End and Home presses it queues are delivered and counted too.
 
+#include "app/BackgroundJournal.h"
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
 #include "notepad/Notepad.h"
+#include "recovery/JournalFile.h"
 #include "scan/Bitmap.h"
 #include "scan/MaskPictureLoader.h"
 #include "scan/ScanTables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +29,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -355,6 +360,62 @@ void BM_SaveDocument(benchmark::State& state) {
     reportTextSize(state, size);
 }
 
+// A press that types, with the notepad's journal kept as the window keeps it (0: on
+// its own thread) or as the driver does (1: written and flushed to the disk within
+// the press). Each press is timed alone: the median and the 99th percentile are what a
+// user feels, whatever the disk does now and then.
+void BM_PressWithJournal(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    const bool onItsOwnThread = state.range(1) == 0;
+    char folder[] = "/tmp/letrano-bench-journal-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no folder for the journal");
+        return;
+    }
+    const std::string path = std::string(folder) + "/letrano.JOURNAL";
+    {
+        letrano::recovery::JournalFile file(path, letrano::notepad::Notepad::kCapacity);
+        letrano::app::BackgroundJournal background(file);
+        Window window(size);
+        window.form.useJournal(onItsOwnThread
+                                   ? static_cast<letrano::recovery::JournalSink&>(background)
+                                   : file);
+        window.run([] {}); // the whole text goes to the journal before the clock starts
+        background.flush();
+        if (!window.holdKey(positionOf("d"))) {
+            state.SkipWithError("the scan never reached the key d");
+            return;
+        }
+        const std::function<void()> press = [&window] { window.form.FormClick(); };
+        std::vector<double> microseconds;
+        std::size_t typed = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            window.dispatcher.dispatch(press);
+            microseconds.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+            if (++typed == kBatch) {
+                state.PauseTiming();
+                window.run([&window, size, typed] { window.form.notepad().userEdit(size, typed, {}); });
+                typed = 0;
+                state.ResumeTiming();
+            }
+        }
+        background.flush();
+        std::sort(microseconds.begin(), microseconds.end());
+        const auto at = [&microseconds](double share) {
+            return microseconds[static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1))];
+        };
+        state.counters["median_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+        if (window.errors.shown != 0)
+            state.SkipWithError("an error box was shown");
+        reportTextSize(state, size);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 void textSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20);
 }
@@ -368,5 +429,9 @@ BENCHMARK(BM_Erase)->Apply(textSizes);
 BENCHMARK(BM_CopyText)->Apply(textSizes);
 BENCHMARK(BM_OpenDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressWithJournal)
+    ->ArgsProduct({{1 << 10, 10 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "written_through"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -182,29 +182,37 @@ bool JournalFile::claim() {
 }
 
 void JournalFile::write(JournalBatch batch) {
-    std::string bytes;
-    if (batch.wholeText) {
-        // Everything before a whole text is of no more use.
-        bytes = journal::kHeader;
-        batch.encode(bytes);
-        m_unwritten.clear();
-        if (m_fd < 0 && !claim()) {
-            m_unwritten = std::move(bytes);
-            return;
-        }
-        if (!rewrite(bytes))
-            m_unwritten = std::move(bytes);
+    std::vector<JournalBatch> batches;
+    batches.push_back(std::move(batch));
+    write(std::move(batches));
+}
+
+void JournalFile::write(std::vector<JournalBatch> batches) {
+    if (batches.empty())
+        return;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].wholeText)
+            first = i;
+    }
+    if (batches[first].wholeText) {
+        // Everything before a whole text is of no more use: the file starts over.
+        m_unwritten = journal::kHeader;
+        for (std::size_t i = first; i < batches.size(); ++i)
+            batches[i].encode(m_unwritten);
+        if ((m_fd >= 0 || claim()) && rewrite(m_unwritten))
+            m_unwritten.clear();
         return;
     }
     if (m_fd < 0 && m_unwritten.empty())
         m_unwritten = journal::kHeader;
-    m_unwritten.reserve(m_unwritten.size() + 64);
-    batch.encode(m_unwritten);
+    for (const JournalBatch& batch : batches)
+        batch.encode(m_unwritten);
     if (m_fd < 0 && !claim())
         return;
     if (m_unwritten.starts_with(journal::kHeader) && m_size > 0) {
-        // What could not be written since the start began with a whole text: the file
-        // starts over with it.
+        // What could not be written since began with a whole text: the file starts
+        // over with it.
         if (rewrite(m_unwritten))
             m_unwritten.clear();
         return;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace letrano::recovery {
 
@@ -41,6 +42,9 @@ public:
     Found recover();
 
     void write(JournalBatch batch) override;
+    // Several events at once, flushed to the disk once: what came before the last
+    // whole text among them is left out.
+    void write(std::vector<JournalBatch> batches);
     void flush() override {}
     void discard() override;
     void setFailureHandler(std::function<void(const std::string&)> handler) override {
