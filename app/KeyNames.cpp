@@ -2,7 +2,7 @@
 
 #include "notepad/Cp1252.h"
 #include "scan/ReadKey.h"
-#include "scan/SpokenNames.h"
+#include "voice/SpokenNames.h"
 
 #include <string_view>
 

@@ -23,7 +23,7 @@
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
-#include "scan/FileMaskPictureLoader.h"
+#include "masks/FileMaskPictureLoader.h"
 
 #include <QApplication>
 #include <QComboBox>

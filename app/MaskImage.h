@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/Bitmap.h"
+#include "masks/Bitmap.h"
 
 #include <QImage>
 #include <QRegion>

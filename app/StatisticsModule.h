@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/WritingStats.h"
+#include "stats/WritingStats.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scan/DailyFigures.h"
-#include "scan/WritingStats.h"
+#include "stats/DailyFigures.h"
+#include "stats/WritingStats.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

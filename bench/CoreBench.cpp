@@ -13,8 +13,8 @@
 #include "notepad/FileDocumentStore.h"
 #include "notepad/Notepad.h"
 #include "recovery/JournalFile.h"
-#include "scan/Bitmap.h"
-#include "scan/MaskPictureLoader.h"
+#include "masks/Bitmap.h"
+#include "masks/MaskPictureLoader.h"
 #include "scan/ScanTables.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "notepad/DocumentPorts.h"
 #include "notepad/Fonts.h"
 #include "notepad/Printer.h"
-#include "scan/MaskPictureLoader.h"
+#include "masks/MaskPictureLoader.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "core/Failure.h"
 #include "fuzz/FuzzCheck.h"
-#include "scan/BmpDecoder.h"
+#include "masks/BmpDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

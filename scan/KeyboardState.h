@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/Bitmap.h"
+#include "masks/Bitmap.h"
 #include "scan/KeyLayout.h"
 #include "scan/ReadKey.h"
 #include "scan/ScanTables.h"

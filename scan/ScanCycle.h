@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scan/KeyboardState.h"
-#include "scan/MaskFailureLatch.h"
-#include "scan/MaskPictureLoader.h"
+#include "masks/MaskFailureLatch.h"
+#include "masks/MaskPictureLoader.h"
 #include "scan/ScanOptions.h"
 #include "scan/ScanTimers.h"
 

@@ -7,7 +7,7 @@
 // Windows-1252 bytes, written with \x escapes.
 
 #include "notepad/Notepad.h"
-#include "scan/FileMaskPictureLoader.h"
+#include "masks/FileMaskPictureLoader.h"
 #include "scan/ScanTables.h"
 #include "tests/support/TempFolder.h"
 #include "tools/replay/AlwaysLoadedMasks.h"

@@ -1,6 +1,6 @@
 #include "tools/pictures/BmpWriter.h"
 
-#include "scan/BmpDecoder.h"
+#include "masks/BmpDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GeneratedPictures.h"
 
-#include "scan/BmpDecoder.h"
+#include "masks/BmpDecoder.h"
 #include "tools/pictures/Pictures.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ErrorBox.h"
-#include "scan/MaskPictureLoader.h"
+#include "masks/MaskPictureLoader.h"
 
 #include <gtest/gtest.h>
 

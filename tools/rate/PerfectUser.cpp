@@ -2,7 +2,7 @@
 
 #include "notepad/Cp1252.h"
 #include "predict/Letters.h"
-#include "scan/WordCase.h"
+#include "words/WordCase.h"
 #include "scan/WordStrip.h"
 
 #include <algorithm>

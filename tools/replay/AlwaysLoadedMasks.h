@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/MaskPictureLoader.h"
+#include "masks/MaskPictureLoader.h"
 
 namespace letrano::replay {
 

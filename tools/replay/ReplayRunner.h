@@ -4,7 +4,7 @@
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
-#include "scan/MaskPictureLoader.h"
+#include "masks/MaskPictureLoader.h"
 #include "tools/replay/ReplayDesktop.h"
 #include "tools/replay/ScriptLine.h"
 

@@ -1,4 +1,4 @@
-#include "scan/FileMaskPictureLoader.h"
+#include "masks/FileMaskPictureLoader.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
 

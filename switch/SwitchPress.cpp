@@ -1,0 +1,119 @@
+#include "switch/SwitchPress.h"
+
+namespace letrano::scan {
+
+SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
+                         notepad::NotepadEditor& editor, notepad::EditorHost& host,
+                         TextBrowsing& browsing, WordPrediction& words, Voice& voice,
+                         WritingStats& stats)
+    : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
+      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats) {}
+
+void SwitchPress::FormClick() {
+    const int pressed = m_keyboard.position;
+    SelectScanItem();
+    // After a choice (a word and "lire" are ones) the scan starts again at the row
+    // selectors; entering a row, "parcours", "mots" and the rest blank leave it where it is.
+    const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed) ||
+                        pressed == kReadEntry;
+    if (m_options.reinitialiser && choice)
+        m_keyboard.position = kRestBlank;
+    m_host.focusNotepad();
+    if (!m_editor.insertMode())
+        m_editor.MoveCaretToEnd();
+}
+
+void SwitchPress::SelectScanItem() {
+    if (const RowInfo* row = rowOfSelector(m_keyboard.position))
+        m_keyboard.position = row->rowStart;
+
+    switch (m_keyboard.entry(m_keyboard.position).kind) {
+    case EntryKind::WordSelector:
+        m_keyboard.strip.entered = true;
+        break;
+    case EntryKind::Word:
+        m_stats.wordChosen();
+        m_words.choose(m_keyboard.position);
+        if (!m_editor.insertMode())
+            m_editor.PressEndKey();
+        break;
+    default:
+        // A word may be spelt as a command is named; only the keyboard runs commands.
+        selectKeyboardEntry();
+        break;
+    }
+
+    if (m_keyboard.deadKeyDown()) {
+        if (m_keyboard.caseMode == CaseMode::Lower)
+            m_keyboard.circumflexPending = true;
+        else
+            m_keyboard.diaeresisPending = true;
+    }
+    if (m_keyboard.isDown(kEraseButton)) {
+        m_stats.erased();
+        m_editor.EraseCharacter();
+    }
+}
+
+void SwitchPress::selectKeyboardEntry() {
+    const std::string_view entry = m_keyboard.lowerEntry();
+    if (entry == "parcours") {
+        m_browsing.SpeedButton59Click();
+    } else if (entry == "verrou") {
+        m_keyboard.setCaseCaptions(CaseMode::Upper);
+        m_keyboard.caseMode = CaseMode::Upper;
+    } else if (entry == "maj/min") {
+        m_keyboard.setCaseCaptions(CaseMode::Lower);
+        m_keyboard.caseMode = CaseMode::Lower;
+    } else if (entry == "espace") {
+        m_editor.TypeText(" ");
+    } else if (entry == "retour") {
+        m_editor.TypeText("\r\n");
+    } else if (entry == kReadCommand && m_keyboard.position == kReadEntry) {
+        m_voice.Lireletexte1Click();
+    }
+
+    if (m_keyboard.position < kCommandRowBlank)
+        typeCharacterKey();
+}
+
+void SwitchPress::typeCharacterKey() {
+    if (m_keyboard.rowSelectorShown) {
+        // This press entered the row: nothing to type yet.
+        m_keyboard.rowSelectorShown = false;
+    } else if (m_keyboard.caseMode == CaseMode::Lower) {
+        if (const auto typed = lowerCaseChoice())
+            type(*typed);
+    } else if (!m_keyboard.deadKeyDown()) {
+        // No vowel is composed in capitals; pending dead keys wait for small letters.
+        type(m_keyboard.upperEntry());
+    }
+    if (!m_editor.insertMode())
+        m_editor.PressEndKey();
+}
+
+void SwitchPress::type(std::string_view text) {
+    m_words.beforeTyping(text);
+    m_editor.TypeText(text);
+}
+
+std::optional<std::string_view> SwitchPress::lowerCaseChoice() {
+    const int position = m_keyboard.position;
+    if (m_keyboard.circumflexPending) {
+        const auto vowel = m_keyboard.layout->circumflex(position);
+        if (vowel)
+            m_keyboard.circumflexPending = false;
+        return vowel;
+    }
+    if (m_keyboard.diaeresisPending) {
+        const auto vowel = m_keyboard.layout->diaeresis(position);
+        if (vowel)
+            m_keyboard.diaeresisPending = false;
+        return vowel;
+    }
+    if (m_keyboard.deadKeyDown())
+        return std::nullopt;
+    return m_keyboard.lowerEntry();
+}
+
+} // namespace letrano::scan

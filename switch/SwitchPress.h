@@ -1,0 +1,47 @@
+#pragma once
+
+#include "notepad/EditorHost.h"
+#include "notepad/NotepadEditor.h"
+#include "scan/KeyboardState.h"
+#include "scan/ScanOptions.h"
+#include "scan/TextBrowsing.h"
+#include "voice/Voice.h"
+#include "words/WordPrediction.h"
+#include "stats/WritingStats.h"
+
+#include <string_view>
+
+namespace letrano::scan {
+
+// One press of the switch: acts on the highlighted entry (enters a row, types a
+// character, composes an accented vowel or runs a command), then returns the scan
+// to the row selectors after a choice and gives the notepad the focus.
+class SwitchPress {
+public:
+    SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
+                notepad::NotepadEditor& editor, notepad::EditorHost& host,
+                TextBrowsing& browsing, WordPrediction& words, Voice& voice,
+                WritingStats& stats);
+
+    void FormClick();
+
+private:
+    void SelectScanItem();
+    // Acts on a command or a key of the keyboard panel.
+    void selectKeyboardEntry();
+    void typeCharacterKey();
+    void type(std::string_view text);
+    // The text the lower-case branch types at this press, if any.
+    std::optional<std::string_view> lowerCaseChoice();
+
+    KeyboardState& m_keyboard;
+    const ScanOptions& m_options;
+    notepad::NotepadEditor& m_editor;
+    notepad::EditorHost& m_host;
+    TextBrowsing& m_browsing;
+    WordPrediction& m_words;
+    Voice& m_voice;
+    WritingStats& m_stats;
+};
+
+} // namespace letrano::scan

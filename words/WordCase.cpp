@@ -1,0 +1,60 @@
+#include "words/WordCase.h"
+
+#include "notepad/Cp1252.h"
+
+#include <algorithm>
+
+namespace letrano::scan {
+
+namespace {
+
+bool isCapital(char c) { return notepad::cp1252Lower(c) != c; }
+
+std::string upper(std::string_view word) {
+    std::string out(word);
+    std::transform(out.begin(), out.end(), out.begin(), notepad::cp1252Upper);
+    return out;
+}
+
+} // namespace
+
+bool startsSentence(std::string_view before) {
+    constexpr std::string_view kBlanks = " \t";
+    // Quotation marks, dashes of a dialogue and brackets that open what follows.
+    constexpr std::string_view kOpening = "\xAB\"-\x96\x97(";
+    // "…" is 0x85 in Windows-1252; a line break begins a paragraph.
+    constexpr std::string_view kEnds = ".!?\x85\r\n";
+    std::size_t end = before.find_last_not_of(kBlanks);
+    if (end == std::string_view::npos)
+        return true;
+    const std::size_t opening = before.find_last_not_of(kOpening, end);
+    const bool opened = opening != end;
+    if (opening == std::string_view::npos)
+        return true;
+    end = before.find_last_not_of(kBlanks, opening);
+    if (end == std::string_view::npos)
+        return true;
+    // Speech quoted after a colon begins with a capital too.
+    return kEnds.find(before[end]) != std::string_view::npos || (opened && before[end] == ':');
+}
+
+std::string casedWord(std::string_view word, std::string_view typedLetters, bool sentenceStart,
+                      CaseMode mode) {
+    if (mode == CaseMode::Upper)
+        return upper(word);
+    const auto letters = std::count_if(typedLetters.begin(), typedLetters.end(),
+                                       [](char c) { return notepad::cp1252IsLetter(c); });
+    const bool allCapitals =
+        letters >= 2 && std::none_of(typedLetters.begin(), typedLetters.end(), [](char c) {
+            return notepad::cp1252Upper(c) != c;
+        });
+    if (allCapitals)
+        return upper(word);
+    std::string out(word);
+    const bool firstCapital = !typedLetters.empty() && isCapital(typedLetters.front());
+    if (!out.empty() && (firstCapital || sentenceStart))
+        out.front() = notepad::cp1252Upper(out.front());
+    return out;
+}
+
+} // namespace letrano::scan

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "notepad/Notepad.h"
+#include "notepad/NotepadEditor.h"
+#include "scan/KeyboardState.h"
+#include "words/PassedWords.h"
+#include "scan/ScanOptions.h"
+#include "words/TextGrowth.h"
+
+#include <cstddef>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace letrano::predict {
+class Predictor;
+}
+
+namespace letrano::scan {
+
+// "Prédiction de mots": the strip of words offered for the word being written, found
+// again after every change of the text while the scan is not inside it; a chosen word
+// replaces the letters typed of it and brings its space; the words the user finishes
+// are learnt and kept between runs.
+class WordPrediction {
+public:
+    WordPrediction(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
+                   notepad::NotepadEditor& editor);
+    ~WordPrediction();
+    WordPrediction(const WordPrediction&) = delete;
+    WordPrediction& operator=(const WordPrediction&) = delete;
+
+    void Prdictiondemots1Click();
+    // Where this user's words are kept between runs; none for a run that keeps nothing.
+    // Read at once when the option is ticked, else when it first is.
+    void useModelFile(std::optional<std::string> path);
+    // Stores the user's words, if the predictor has run.
+    void saveModel();
+    // Whether finished and chosen words are learnt (they are unless a measure asks not).
+    void setLearning(bool on) { m_learning = on; }
+
+    // The notepad's change event.
+    void textChanged() { ++m_changes; }
+    // After every event: learns a word just finished and offers new words.
+    void afterEvent();
+
+    bool inside() const;
+    // The strip the words would make after `before`, in the case the keyboard is in.
+    WordStrip stripFor(std::string_view before);
+    void choose(int position);
+    // The cancelling double-click after a choice: the typed letters come back.
+    void undoChoice();
+    // A "." "," or ")" typed right after a chosen word takes the place of its space.
+    void beforeTyping(std::string_view text);
+
+private:
+    predict::Predictor& predictor();
+    std::size_t insertionPoint() const;
+    std::string_view context() const;
+    void learnFinishedWord(std::string_view before);
+    // Whether `before` ends with the space that the last chosen word brought.
+    bool spaceOfChoiceEnds(std::string_view before) const;
+    void choosePunctuation(std::string_view mark);
+    void offerWords();
+
+    KeyboardState& m_keyboard;
+    ScanOptions& m_options;
+    notepad::Notepad& m_notepad;
+    notepad::NotepadEditor& m_editor;
+    std::unique_ptr<predict::Predictor> m_predictor;
+    std::future<void> m_lexiconReady;
+    std::optional<std::string> m_modelPath;
+    bool m_learning = true;
+
+    // What the strip was found for, to know when to look again.
+    unsigned m_changes = 0;
+    unsigned m_offeredAt = ~0u;
+    std::size_t m_offeredContext = 0;
+    CaseMode m_offeredCase = CaseMode::Lower;
+    bool m_offeredInsert = false;
+    PassedWords m_passed;
+    // The text before the last change, to see a word being finished.
+    TextGrowth m_growth;
+
+    // The last choice, while nothing else has changed the text.
+    struct Choice {
+        std::size_t at = 0;
+        std::string removed;
+        std::string inserted;
+        bool spaceAdded = false;
+        unsigned changes = 0;
+    };
+    std::optional<Choice> m_choice;
+};
+
+} // namespace letrano::scan
