@@ -42,7 +42,7 @@ cp -r "$built/Images" "$folder/"
 printf "[Form]\r\nPredictionMots=1\r\n" >"$folder/letrano.INI"
 "$folder/letrano" &
 pid=$!
-trap "kill $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
+trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
 id=$(sh "$waiter") || { echo "accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # Words come once a word is begun: "j" typed in the notepad.
 xdotool mousemove --window "$id" 300 450 click 1

@@ -34,7 +34,7 @@ cp -r "$built/Images" "$folder/"
 printf "[Form]\r\nVitesse=20\r\n" >"$folder/letrano.INI"
 "$folder/letrano" &
 pid=$!
-trap "kill $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
+trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
 id=$(sh "$waiter") || { echo "keyboard accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # The window takes the keyboard, as a user'"'"'s desktop gives it: the scan box has the focus.
 xdotool windowfocus --sync "$id"

@@ -40,7 +40,7 @@ fi
 folder=$(mktemp -d)
 export RECOVERY_NOTE="$folder/typed"
 pid=
-trap "[ -n \"\$pid\" ] && kill -9 \$pid 2>/dev/null; rm -rf \"\$folder\"" EXIT
+trap "[ -n \"\$pid\" ] && kill -9 \$pid 2>/dev/null && wait \$pid 2>/dev/null; rm -rf \"\$folder\"" EXIT
 cp "$built/letrano" "$folder/"
 cp -r "$built/Images" "$folder/"
 # Speed 20: a scan step every 500 ms.
@@ -68,4 +68,6 @@ pid=
 "$folder/letrano" & pid=$!
 /usr/bin/python3 "$driver" empty
 kill $pid
+wait $pid || true
+pid=
 ' recovery-test "$built" "$signal" "$driver"

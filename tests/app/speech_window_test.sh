@@ -56,7 +56,7 @@ waiter=$2
 said=$3
 "$program" &
 pid=$!
-trap "kill $pid 2>/dev/null || true" EXIT
+trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
 sh "$waiter" >/dev/null || { echo "speech test: no window titled \"Letrano - Sans titre\""; exit 1; }
 for _ in $(seq 300); do
     grep -qx "ligne 2" "$said" 2>/dev/null && break

@@ -50,7 +50,7 @@ cp -r "$built/Images" "$folder/"
 printf "[Form]\r\n$settings" >"$folder/letrano.INI"
 "$folder/letrano" &
 pid=$!
-trap "kill $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
+trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
 id=$(sh "$waiter") || { echo "switch test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # The keys go to the notepad, as when the carer last clicked in it.
 if [ "$mode" = keyboard ]; then
