@@ -1,8 +1,8 @@
-#include "app/EndSignals.h"
-#include "app/FrenchTranslations.h"
-#include "app/MainWindow.h"
-#include "app/PaintProbe.h"
-#include "app/ProgramFolders.h"
+#include "app/platform/EndSignals.h"
+#include "app/platform/FrenchTranslations.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PaintProbe.h"
+#include "app/platform/ProgramFolders.h"
 
 #include <QApplication>
 #include <QFont>

@@ -6,7 +6,7 @@
 // Each event goes through EventDispatcher::dispatch, as the event loop runs it, so
 // the End and Home presses it queues are delivered and counted too.
 
-#include "app/BackgroundJournal.h"
+#include "app/platform/BackgroundJournal.h"
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"

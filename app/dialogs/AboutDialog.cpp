@@ -1,6 +1,6 @@
-#include "app/AboutDialog.h"
+#include "app/dialogs/AboutDialog.h"
 
-#include "app/Pictures.h"
+#include "app/platform/Pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "app/HelpWindow.h"
+#include "app/dialogs/HelpWindow.h"
 
-#include "app/ManualDocument.h"
+#include "app/dialogs/ManualDocument.h"
 #include "help/RtfReader.h"
 
 #include <QDialogButtonBox>

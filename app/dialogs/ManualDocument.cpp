@@ -1,4 +1,4 @@
-#include "app/ManualDocument.h"
+#include "app/dialogs/ManualDocument.h"
 
 #include <QFontDatabase>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
-#include "app/NotepadFontDialog.h"
+#include "app/dialogs/NotepadFontDialog.h"
 
-#include "app/QtFontChoice.h"
+#include "app/dialogs/QtFontChoice.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

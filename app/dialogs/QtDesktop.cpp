@@ -1,6 +1,6 @@
-#include "app/QtDesktop.h"
+#include "app/dialogs/QtDesktop.h"
 
-#include "app/NotepadFontDialog.h"
+#include "app/dialogs/NotepadFontDialog.h"
 #include "notepad/DocumentsFolder.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/QtErrorBox.h"
+#include "app/dialogs/QtErrorBox.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "app/QtFontChoice.h"
+#include "app/dialogs/QtFontChoice.h"
 
-#include "app/Cp1252Text.h"
+#include "app/platform/Cp1252Text.h"
 
 #include <algorithm>
 

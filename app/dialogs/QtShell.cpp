@@ -1,4 +1,4 @@
-#include "app/QtShell.h"
+#include "app/dialogs/QtShell.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpWindow.h"
+#include "app/dialogs/HelpWindow.h"
 #include "form/Desktop.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/SwitchSettingsDialog.h"
+#include "app/dialogs/SwitchSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

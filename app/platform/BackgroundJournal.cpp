@@ -1,4 +1,4 @@
-#include "app/BackgroundJournal.h"
+#include "app/platform/BackgroundJournal.h"
 
 #include <utility>
 

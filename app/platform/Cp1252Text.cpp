@@ -1,4 +1,4 @@
-#include "app/Cp1252Text.h"
+#include "app/platform/Cp1252Text.h"
 
 #include "notepad/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "app/DesktopApplications.h"
+#include "app/platform/DesktopApplications.h"
 
 #include <QDesktopServices>
 #include <QMimeDatabase>

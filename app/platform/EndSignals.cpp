@@ -1,4 +1,4 @@
-#include "app/EndSignals.h"
+#include "app/platform/EndSignals.h"
 
 #include <QSocketNotifier>
 

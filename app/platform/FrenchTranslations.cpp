@@ -1,4 +1,4 @@
-#include "app/FrenchTranslations.h"
+#include "app/platform/FrenchTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

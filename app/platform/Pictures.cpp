@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "app/platform/Pictures.h"
 
 #include <QImage>
 

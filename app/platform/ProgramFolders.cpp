@@ -1,4 +1,4 @@
-#include "app/ProgramFolders.h"
+#include "app/platform/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/QtPrinter.h"
+#include "app/platform/QtPrinter.h"
 
-#include "app/Cp1252Text.h"
+#include "app/platform/Cp1252Text.h"
 #include "core/Failure.h"
 
 #include <QApplication>

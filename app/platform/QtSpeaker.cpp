@@ -1,4 +1,4 @@
-#include "app/QtSpeaker.h"
+#include "app/platform/QtSpeaker.h"
 
 #include <QLocale>
 #include <QTextToSpeech>

@@ -1,4 +1,4 @@
-#include "app/TimerDriver.h"
+#include "app/platform/TimerDriver.h"
 
 #include "core/TimerSchedule.h"
 

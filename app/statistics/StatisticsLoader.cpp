@@ -1,4 +1,4 @@
-#include "app/StatisticsLoader.h"
+#include "app/statistics/StatisticsLoader.h"
 
 namespace letrano::app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StatisticsModule.h"
+#include "app/statistics/StatisticsModule.h"
 
 #include <QLibrary>
 

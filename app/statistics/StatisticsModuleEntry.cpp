@@ -1,8 +1,8 @@
 // The statistics module's entry point: its store and its window behind the interface
 // the program knows.
-#include "app/StatisticsModule.h"
-#include "app/StatisticsStore.h"
-#include "app/StatisticsWindow.h"
+#include "app/statistics/StatisticsModule.h"
+#include "app/statistics/StatisticsStore.h"
+#include "app/statistics/StatisticsWindow.h"
 
 namespace letrano::app {
 namespace {

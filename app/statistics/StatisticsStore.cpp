@@ -1,4 +1,4 @@
-#include "app/StatisticsStore.h"
+#include "app/statistics/StatisticsStore.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/StatisticsWindow.h"
+#include "app/statistics/StatisticsWindow.h"
 
 #include <QChart>
 #include <QChartView>

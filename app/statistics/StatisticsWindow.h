@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StatisticsStore.h"
+#include "app/statistics/StatisticsStore.h"
 
 #include <QDialog>
 

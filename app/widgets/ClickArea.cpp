@@ -1,4 +1,4 @@
-#include "app/ClickArea.h"
+#include "app/widgets/ClickArea.h"
 
 #include <QMouseEvent>
 

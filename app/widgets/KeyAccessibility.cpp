@@ -1,7 +1,7 @@
-#include "app/KeyAccessibility.h"
+#include "app/widgets/KeyAccessibility.h"
 
-#include "app/AccessibleFactory.h"
-#include "app/KeyButton.h"
+#include "app/widgets/AccessibleFactory.h"
+#include "app/widgets/KeyButton.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "app/KeyBevel.h"
+#include "app/widgets/KeyBevel.h"
 
 namespace letrano::app {
 

@@ -1,7 +1,7 @@
-#include "app/KeyButton.h"
+#include "app/widgets/KeyButton.h"
 
-#include "app/KeyAccessibility.h"
-#include "app/KeyBevel.h"
+#include "app/widgets/KeyAccessibility.h"
+#include "app/widgets/KeyBevel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

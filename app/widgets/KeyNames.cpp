@@ -1,4 +1,4 @@
-#include "app/KeyNames.h"
+#include "app/widgets/KeyNames.h"
 
 #include "notepad/Cp1252.h"
 #include "scan/ReadKey.h"

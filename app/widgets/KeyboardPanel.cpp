@@ -1,8 +1,8 @@
-#include "app/KeyboardPanel.h"
+#include "app/widgets/KeyboardPanel.h"
 
-#include "app/Cp1252Text.h"
-#include "app/KeyNames.h"
-#include "app/Pictures.h"
+#include "app/platform/Cp1252Text.h"
+#include "app/widgets/KeyNames.h"
+#include "app/platform/Pictures.h"
 #include "scan/ScanTables.h"
 
 #include <cstdint>

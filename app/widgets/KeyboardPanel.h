@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ClickArea.h"
-#include "app/KeyButton.h"
-#include "app/MaskImage.h"
+#include "app/widgets/ClickArea.h"
+#include "app/widgets/KeyButton.h"
+#include "app/widgets/MaskImage.h"
 #include "scan/KeyboardState.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/MainMenu.h"
+#include "app/widgets/MainMenu.h"
 
 #include <QMenu>
 

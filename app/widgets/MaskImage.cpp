@@ -1,6 +1,6 @@
-#include "app/MaskImage.h"
+#include "app/widgets/MaskImage.h"
 
-#include "app/KeyButton.h"
+#include "app/widgets/KeyButton.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

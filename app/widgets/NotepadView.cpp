@@ -1,6 +1,6 @@
-#include "app/NotepadView.h"
+#include "app/widgets/NotepadView.h"
 
-#include "app/Cp1252Text.h"
+#include "app/platform/Cp1252Text.h"
 #include "notepad/Cp1252.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/RestZone.h"
+#include "app/widgets/RestZone.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "app/ScanBox.h"
+#include "app/widgets/ScanBox.h"
 
-#include "app/ScanBoxAccessibility.h"
+#include "app/widgets/ScanBoxAccessibility.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-#include "app/ScanBoxAccessibility.h"
+#include "app/widgets/ScanBoxAccessibility.h"
 
-#include "app/AccessibleFactory.h"
-#include "app/ScanBox.h"
+#include "app/widgets/AccessibleFactory.h"
+#include "app/widgets/ScanBox.h"
 
 #include <QAccessibleWidget>
 

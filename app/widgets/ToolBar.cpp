@@ -1,6 +1,6 @@
-#include "app/ToolBar.h"
+#include "app/widgets/ToolBar.h"
 
-#include "app/Pictures.h"
+#include "app/platform/Pictures.h"
 
 #include <QIcon>
 #include <QLineEdit>

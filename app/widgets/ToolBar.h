@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ClickArea.h"
+#include "app/widgets/ClickArea.h"
 
 #include <QComboBox>
 #include <QToolButton>

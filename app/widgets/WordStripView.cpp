@@ -1,7 +1,7 @@
-#include "app/WordStripView.h"
+#include "app/widgets/WordStripView.h"
 
-#include "app/Cp1252Text.h"
-#include "app/Pictures.h"
+#include "app/platform/Cp1252Text.h"
+#include "app/platform/Pictures.h"
 
 #include <QFontMetrics>
 

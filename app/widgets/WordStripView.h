@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ClickArea.h"
-#include "app/KeyButton.h"
+#include "app/widgets/ClickArea.h"
+#include "app/widgets/KeyButton.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "scan/WordStrip.h"

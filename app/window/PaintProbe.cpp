@@ -1,6 +1,6 @@
-#include "app/PaintProbe.h"
+#include "app/window/PaintProbe.h"
 
-#include "app/MainWindow.h"
+#include "app/window/MainWindow.h"
 
 #include <QEvent>
 #include <QTimer>

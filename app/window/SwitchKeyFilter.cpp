@@ -1,4 +1,4 @@
-#include "app/SwitchKeyFilter.h"
+#include "app/window/SwitchKeyFilter.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
-#include "app/MainWindow.h"
-#include "app/NotepadFontDialog.h"
+#include "app/window/MainWindow.h"
+#include "app/dialogs/NotepadFontDialog.h"
 #include "settings/SettingsFile.h"
 
 #include "tests/app/OffscreenApplication.h"

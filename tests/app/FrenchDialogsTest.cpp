@@ -1,6 +1,6 @@
-#include "app/NotepadView.h"
-#include "app/QtDesktop.h"
-#include "app/ToolBar.h"
+#include "app/widgets/NotepadView.h"
+#include "app/dialogs/QtDesktop.h"
+#include "app/widgets/ToolBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // "Aide" always opens: with the desktop's application when it has one for the manual,
 // else in the program's own window, laid out from the same RTF.
 
-#include "app/HelpWindow.h"
-#include "app/ManualDocument.h"
-#include "app/QtShell.h"
+#include "app/dialogs/HelpWindow.h"
+#include "app/dialogs/ManualDocument.h"
+#include "app/dialogs/QtShell.h"
 #include "help/RtfReader.h"
 
 #include "tests/app/OffscreenApplication.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindow.h"
+#include "app/window/MainWindow.h"
 
 #include "tests/app/OffscreenApplication.h"
 #include "tests/app/WindowClicks.h"

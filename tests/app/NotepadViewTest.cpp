@@ -1,4 +1,4 @@
-#include "app/NotepadView.h"
+#include "app/widgets/NotepadView.h"
 
 #include <QApplication>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #include "tests/app/OffscreenApplication.h"
 
-#include "app/FrenchTranslations.h"
+#include "app/platform/FrenchTranslations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The keyboard panel repaints only what a scan step changes; what reaches the screen
 // must still be what a full paint would draw.
-#include "app/KeyBevel.h"
-#include "app/KeyButton.h"
-#include "app/MaskImage.h"
-#include "app/ScanBox.h"
+#include "app/widgets/KeyBevel.h"
+#include "app/widgets/KeyButton.h"
+#include "app/widgets/MaskImage.h"
+#include "app/widgets/ScanBox.h"
 
 #include <QColor>
 #include <QImage>

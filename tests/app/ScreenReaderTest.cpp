@@ -2,7 +2,7 @@
 // and roles of its controls and keys, the scan's highlight as the reader's focus, and the
 // keys the mask hides. The bus itself is tested by accessibility_test.sh.
 
-#include "app/MainWindow.h"
+#include "app/window/MainWindow.h"
 
 #include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"

@@ -1,6 +1,6 @@
-#include "app/StatisticsLoader.h"
-#include "app/StatisticsStore.h"
-#include "app/StatisticsWindow.h"
+#include "app/statistics/StatisticsLoader.h"
+#include "app/statistics/StatisticsStore.h"
+#include "app/statistics/StatisticsWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/MainWindow.h"
-#include "app/SwitchSettingsDialog.h"
+#include "app/window/MainWindow.h"
+#include "app/dialogs/SwitchSettingsDialog.h"
 
 #include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"

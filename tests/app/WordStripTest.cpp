@@ -1,5 +1,5 @@
-#include "app/Cp1252Text.h"
-#include "app/MainWindow.h"
+#include "app/platform/Cp1252Text.h"
+#include "app/window/MainWindow.h"
 
 #include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"

@@ -3,8 +3,8 @@
 // "printed" (then the printer's orientation afterwards) or "error: " and the error
 // box text; the page layout the PDF is checked against goes to stderr. It ends with
 // status 0 either way: the test script judges the result and the printed page.
-#include "app/Cp1252Text.h"
-#include "app/QtPrinter.h"
+#include "app/platform/Cp1252Text.h"
+#include "app/platform/QtPrinter.h"
 #include "core/ErrorText.h"
 #include "core/Failure.h"
 #include "notepad/FixedWidthWrapper.h"

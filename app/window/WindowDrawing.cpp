@@ -1,0 +1,99 @@
+// The core's state drawn on the widgets: only what changed since the last time.
+#include "app/window/MainWindow.h"
+
+#include "app/dialogs/QtFontChoice.h"
+#include "app/platform/Cp1252Text.h"
+
+#include <QSignalBlocker>
+
+#include <string>
+
+namespace letrano::app {
+
+namespace {
+
+// Whether the core's text differs from the one the window last showed, which it then
+// becomes: most scan steps change few texts, and an unchanged one costs neither a
+// conversion nor a call into Qt.
+bool changed(std::string& shown, std::string_view now) {
+    if (shown == now)
+        return false;
+    shown = now;
+    return true;
+}
+
+} // namespace
+
+void MainWindow::drawFonts() {
+    const notepad::Fonts& fonts = m_form.fonts();
+    // Made again only when the core's choice changes: the window draws itself after
+    // every scan step.
+    if (m_drawnMemo != fonts.memo()) {
+        m_drawnMemo = fonts.memo();
+        const QFont memoFont = qtFont(fonts.memo());
+        if (m_notepad->font() != memoFont)
+            m_notepad->setFont(memoFont);
+        m_notepad->setTextColour(qtColour(fonts.memo()));
+    }
+    if (m_drawnKeyboardFont != fonts.keyboard()) {
+        m_drawnKeyboardFont = fonts.keyboard();
+        QFont keyFont = m_panel->font();
+        keyFont.setFamily(fromCp1252(fonts.keyboard()));
+        if (m_panel->font() != keyFont)
+            m_panel->applyFont(keyFont);
+    }
+    // The boxes show what the core holds; setting them raises no change.
+    auto show = [](QComboBox* box, const std::string& text) {
+        const QString shown = fromCp1252(text);
+        if (box->currentText() != shown) {
+            const QSignalBlocker quiet(box);
+            box->setEditText(shown);
+        }
+    };
+    show(m_keyboardFontBox, fonts.comboBox2());
+    show(m_toolBar->fontBox(), fonts.comboBox4());
+    show(m_toolBar->sizeBox(), fonts.comboBox5());
+}
+
+void MainWindow::followFocus(QWidget* now) {
+    if (now == m_notepad)
+        m_form.setFocus(form::Focus::Memo1);
+    else if (now == m_lowerBox)
+        m_form.setFocus(form::Focus::ComboBox1);
+    else if (now != nullptr && isAncestorOf(now))
+        m_form.setFocus(form::Focus::Other);
+}
+
+void MainWindow::refresh() {
+    const scan::KeyboardState& keyboard = m_form.keyboard();
+    m_panel->draw(keyboard);
+    m_wordStrip->draw(keyboard, m_form.options());
+    // Only what changed is set again, and the box out of sight takes its text as it
+    // comes back: a scan step lays out and repaints one text.
+    const bool upperCase = keyboard.caseMode == scan::CaseMode::Upper;
+    if ((!m_shown || !upperCase) && changed(m_shownTexts.lowerEntry, keyboard.lowerEntry()))
+        m_lowerBox->setText(fromCp1252(m_shownTexts.lowerEntry));
+    if ((!m_shown || upperCase) && changed(m_shownTexts.upperEntry, keyboard.upperEntry()))
+        m_upperBox->setText(fromCp1252(m_shownTexts.upperEntry));
+    if (m_shown) {
+        m_lowerBox->setVisible(!upperCase);
+        m_upperBox->setVisible(upperCase);
+    }
+    if (changed(m_shownTexts.phase, keyboard.phase))
+        m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
+    m_menu->draw(m_form.options());
+    if (changed(m_shownTexts.restZone, m_form.restZoneCaption()) ||
+        m_form.restZoneYellow() != m_restZone->isYellow())
+        m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));
+    if (changed(m_shownTexts.title, m_form.caption()))
+        setWindowTitle(QString::fromStdString(m_form.caption()));
+    if (m_speedBar->value() != m_form.speed().position()) {
+        const QSignalBlocker quiet(m_speedBar);
+        m_speedBar->setValue(m_form.speed().position());
+    }
+    drawFonts();
+    if (m_form.focus() == form::Focus::Memo1 && !m_notepad->hasFocus())
+        m_notepad->setFocus();
+}
+
+} // namespace letrano::app
