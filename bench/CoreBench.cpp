@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the window's events on notepads of 1 KB, 1 MB and 10 MB of ordinary text.
 // What should hold: a scan step and a browse step cost the same whatever the text's
 // length, and a switch press on 10 MB costs no more than one copy of the text

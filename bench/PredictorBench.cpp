@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the word predictor with the French lexicon built into the program: one offer
 // after nothing typed, one letter and three letters, with no user model and with a
 // full one (5,000 words, 10,000 pairs), and the cost of learning a word. An offer runs

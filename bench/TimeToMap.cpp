@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and tells how long after its exec the X server mapped its window
 // titled TITLE, then when that window's content was first drawn and first complete.
 // The root window's SubstructureNotify events are asked for before the program starts,

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a perfect switch user pays to write each text of tools/rate/texts, with every
 # set of options: the last line of letrano-rate for each. The aims: with the word
 # strip under 4.8 scan steps a character, with the frequency keyboard too under 3.5,

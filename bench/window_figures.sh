@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real window's figures on a virtual X screen, in one run (docs/performance.md):
 #   a. exec to the window mapped, and to its content complete (median of 5 runs),
 #      without and with word prediction;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install`: the program in bin, its modules in lib/letrano/modules, its read-only
 # files in share/letrano, where an installed program looks for them
 # (settings/ProgramPaths), then what the desktop reads: the menu entry, the icons, the
@@ -15,8 +17,9 @@ endif()
 set(LETRANO_APP_ID io.github.letrano.Letrano)
 # The window names its menu entry by the same id.
 target_compile_definitions(letrano PRIVATE LETRANO_APP_ID="${LETRANO_APP_ID}")
-# The repository states no licence for the program's own files.
-set(LETRANO_LICENSE LicenseRef-proprietary)
+# The program is free software under the GNU GPL, version 3 or later (COPYING); the
+# lexicon's data keeps its own licence (resources/LEXIQUE-NOTICE.md).
+set(LETRANO_LICENSE GPL-3.0-or-later)
 
 # The newest entry of the changelog names the release, its date and the maintainer.
 file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/changelog LETRANO_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -55,11 +58,12 @@ configure_file(${LETRANO_TEMPLATES}/letrano.metainfo.xml.in
     ${LETRANO_INSTALL_FILES}/${LETRANO_APP_ID}.metainfo.xml @ONLY)
 configure_file(${LETRANO_TEMPLATES}/copyright.in ${LETRANO_INSTALL_FILES}/copyright @ONLY)
 configure_file(${LETRANO_TEMPLATES}/letrano.1.in ${LETRANO_INSTALL_FILES}/letrano.1 @ONLY)
+configure_file(${LETRANO_TEMPLATES}/letrano.fr.1.in ${LETRANO_INSTALL_FILES}/letrano.fr.1 @ONLY)
 
 # Debian wants the changelog and manual pages compressed at the highest level, with no
 # name or time in the header, so that a rebuild gives the same bytes.
 find_program(LETRANO_GZIP gzip REQUIRED)
-foreach(document changelog letrano.1)
+foreach(document changelog letrano.1 letrano.fr.1)
     if(document STREQUAL "changelog")
         set(source ${PROJECT_SOURCE_DIR}/cmake/changelog)
     else()
@@ -97,6 +101,8 @@ foreach(icon ${LETRANO_ICONS})
         RENAME ${LETRANO_APP_ID}.png)
 endforeach()
 install(FILES ${LETRANO_INSTALL_FILES}/letrano.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${LETRANO_INSTALL_FILES}/letrano.fr.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1
+    RENAME letrano.1.gz)
 install(FILES ${LETRANO_RESOURCES}/Lisez-moi.rtf ${LETRANO_INSTALL_FILES}/copyright
     ${LETRANO_INSTALL_FILES}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/letrano)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB`: letrano_<version>_<architecture>.deb of the tree cmake/Install.cmake
 # installs, under /usr. Its maintainer comes from cmake/changelog.
 set(CPACK_PACKAGE_NAME letrano)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mask pictures are BMP files from the program's folder, which anyone may replace:
 // decodeBmp must either refuse a file with letrano::Failure or give a whole picture.
 // Any other exception escapes on purpose, so libFuzzer reports it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document read from disk goes whole through Notepad::setTextThroughLines; any
 // bytes must come out with every line break as CR LF and wrap into display lines
 // that give the text back.

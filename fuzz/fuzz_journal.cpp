@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notepad's journal is read back at a start after whatever end the program met: a
 // file cut anywhere, damaged, or replaced by anything. Any bytes must give back a text
 // no longer than the journal, a caret inside it, and a state that a new journal keeps

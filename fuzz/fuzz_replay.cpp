@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts for letrano-replay come from bug reports and outside harnesses. Any bytes
 // run as a script must either be refused line by line or leave the program in a
 // state its rules allow, after every line.

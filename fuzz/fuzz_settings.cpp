@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file is whatever the user or another program left beside the
 // executable: reading its eight keys and writing them back must work on any bytes,
 // give back what was written, and keep every other line as it was.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's word file lies beside the program where anything may replace it, and the
 // predictor reads the end of whatever text the notepad holds: any bytes must give a
 // refused file or a model that writes back to itself, and offers and learning must

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source defining `std::string_view <FUNCTION>()` (in namespace
 # letrano::predict) that gives the bytes of INPUT, so that the program needs no file
 # beside it. Run with cmake -DINPUT=... -DOUTPUT=... -DFUNCTION=... -P EmbedText.cmake.

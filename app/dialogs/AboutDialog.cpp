@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/AboutDialog.h"
 
 #include "app/platform/Pictures.h"
@@ -35,6 +37,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* version = new QLabel(QStringLiteral("Version 1.16"), this);
     version->move(88, 80);
     version->adjustSize();
+
+    // Free software: who receives it may share it, as the assistive software our users
+    // already run.
+    auto* licence = new QLabel(QStringLiteral("Logiciel libre, GNU GPL version 3 ou ultérieure"),
+                               this);
+    licence->setGeometry(8, 100, 220, 30);
+    licence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    licence->setWordWrap(true);
 
     m_ok = new QPushButton(QStringLiteral(" O.K."), this);
     m_ok->setGeometry(80, 136, 75, 25);

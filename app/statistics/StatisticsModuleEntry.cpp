@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics module's entry point: its store and its window behind the interface
 // the program knows.
 #include "app/statistics/StatisticsModule.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's state drawn on the widgets: only what changed since the last time.
 #include "app/window/MainWindow.h"
 

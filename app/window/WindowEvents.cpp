@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets' events, each turned into one handler of the core.
 #include "app/window/MainWindow.h"
 

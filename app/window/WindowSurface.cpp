@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's widgets, made and laid in their places.
 #include "app/window/MainWindow.h"
 

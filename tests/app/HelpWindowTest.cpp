@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Aide" always opens: with the desktop's application when it has one for the manual,
 // else in the program's own window, laid out from the same RTF.
 

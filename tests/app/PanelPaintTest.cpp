@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard panel repaints only what a scan step changes; what reaches the screen
 // must still be what a full paint would draw.
 #include "app/widgets/KeyBevel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader reads it through Qt's accessibility interfaces: the names
 // and roles of its controls and keys, the scan's highlight as the reader's focus, and the
 // keys the mask hides. The bus itself is tested by accessibility_test.sh.

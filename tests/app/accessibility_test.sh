@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a screen reader sees it on the accessibility bus: with
 # "Prédiction de mots" ticked in its settings and "j" typed in the notepad, the word
 # strip's keys are push buttons named by the words it offers, and its selector is

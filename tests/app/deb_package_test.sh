@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb of the build folder, as a user gets it: built by CPack, checked by lintian,
 # unpacked, and its program run on a virtual screen with a home of the test's own,
 # once with the XDG folders unset and once with them set. The installed program must
@@ -52,6 +54,21 @@ doc=$root/usr/share/doc/letrano
 [ "$(head -n 1 "$doc/copyright")" = \
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "the copyright file is not in the machine-readable format"
+# The program is free software; the lexicon keeps its own licence.
+licence_of() {
+    awk -v files="$1" '$0 == "Files: " files { found = 1 } found && /^License:/ { print $2; exit }' \
+        "$doc/copyright"
+}
+[ "$(licence_of "*")" = "GPL-3+" ] || fail "the copyright file does not name GPL-3+ for the program"
+[ "$(licence_of "resources/lexique-fr.txt")" = "ODC-BY-1.0" ] ||
+    fail "the copyright file does not name ODC-BY-1.0 for the lexicon"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the AppStream metadata does not state GPL-3.0-or-later"
+echo "package test: GPL-3+ for the program, ODC-BY-1.0 for the lexicon"
+for page in man/man1/letrano.1.gz man/fr/man1/letrano.1.gz; do
+    [ -f "$root/usr/share/$page" ] || fail "no manual page $page"
+done
 gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^letrano ($version)" ||
     fail "the changelog's newest entry is not $version"
 

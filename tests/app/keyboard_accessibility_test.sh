@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program's keyboard as a screen reader finds it on the accessibility bus
 # (keys_on_bus.py), scanning at speed 20, a step every 500 ms.
 # Exits 77 (skipped) when no accessibility bus can be started.

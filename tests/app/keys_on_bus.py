@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's keyboard on the accessibility bus as a screen reader does:
 
 - the keys of the first row, the commands and the row selectors are push buttons named

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a virtual screen, finds its window by its title and
 # size, lets it scan for a few seconds, then closes it as a window manager would.
 # Usage: real_window_test.sh PROGRAM CLOSER

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's notepad across an unclean end, watched on the accessibility bus.
 
 Usage: recovery_on_bus.py write|check|empty

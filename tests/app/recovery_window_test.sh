@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a virtual screen, ended from outside after a letter typed by
 # switch and a word typed in the notepad: "kill", SIGKILL as a crash or a power cut
 # does; "term", SIGTERM as the system and a desktop logout do, after which it must end

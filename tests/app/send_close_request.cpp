@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close the way a window manager does: a WM_DELETE_WINDOW message
 // of the WM_PROTOCOLS protocol. Usage: send_close_request WINDOW_ID
 #include <X11/Xlib.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a virtual screen with "Balayage auditif" on, speaking through a
 # speech-dispatcher of the test's own: its configuration sends audio nowhere and has a
 # generic output module that writes each text it is asked to say to a file, which must

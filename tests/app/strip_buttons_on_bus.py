@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the application "Letrano" on the accessibility bus and checks that its word
 strip shows a push button "mots" and one push button named by each word offered.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Works the switch of the program shown on the virtual screen, as a user would with
 xdotool, and watches the result on the accessibility bus: the scan box (the read-only
 line that shows the entry the scan is on) and the notepad (the multi-line text).

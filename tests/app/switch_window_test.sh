@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a virtual screen with a switch setting of its settings file,
 # worked with xdotool and watched on the accessibility bus (switch_on_bus.py):
 # "keyboard", Space as the switch, typed in the notepad; "step", step scanning with

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the id of the program's window once it shows, titled as a fresh start titles
 # it; fails after about thirty seconds without one.
 set -u

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program under a real window manager on a virtual screen, used as a person
 # would: the outer frame and its place, then "Quitter" with a clean and with a
 # modified text. The program runs from a folder of its own, so its settings file is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults from the world around the program: folders that cannot be written or that
 // vanish, a full disk, files that are not text, too big or garbage, mask pictures
 // that are missing or broken. Each one must show a clear message, keep the program

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document "Lisez-moi.rtf" must open in a word processor and must speak of the
 // program's own words. Each check below is first shown to reject a broken sample, then run
 // on the document itself.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual speaks of everything the user can choose: each item of the "Options" menu
 // has a heading of its own, each setting of "Réglages du contacteur" and each line of the
 // settings file is named, every part is listed in the contents under its number, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document read into paragraphs for the program's own reader: the RTF that word
 // processors write for a plain document, then the manual itself.
 

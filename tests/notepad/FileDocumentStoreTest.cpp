@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document store on a real file system: what a save keeps of the file it replaces,
 // where it writes and what it refuses; what an open refuses before reading.
 //

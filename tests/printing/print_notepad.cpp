@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a known notepad on the system's default printer through the program's own
 // print command and Qt adapter, and says on stdout what the user would have seen:
 // "printed" (then the printer's orientation afterwards) or "error: " and the error

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints a known notepad on a real CUPS PDF printer made the default, through the
 # program's own print command, and checks the PDF: one portrait page in the notepad
 # font, the display lines in order, each once, at the same left edge, one line pitch

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TempFolder.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day of use at the fastest scan speed, on the virtual clock: switch presses,
 // double-clicks, key presses, browsing, option changes and typing at random moments,
 // with the program's invariants checked after every event and a last word typed

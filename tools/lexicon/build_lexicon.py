@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds resources/lexique-fr.txt from the zxcvbn-ts French word list and Hunspell.
 
 usage: build_lexicon.py [TARBALL] [--output FILE] [--sample N] [--seed S]

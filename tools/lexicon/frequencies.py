@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Estimated frequencies: the source only ranks its words, the lexicon counts them."""
 
 from collections import defaultdict

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Hunspell and its French dictionary say of a batch of spellings."""
 
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The text of resources/lexique-fr.txt: a commented header, then the entries."""
 
 import textwrap

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which spelling of each source word the lexicon keeps, or why it drops the word.
 
 The source is lower-cased subtitle text: names and acronyms lost their capitals,

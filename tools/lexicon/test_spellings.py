@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which spelling each source word gets, against a small stand-in for Hunspell."""
 
 import unittest

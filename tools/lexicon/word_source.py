@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The ranked French word list of the npm package @zxcvbn-ts/language-fr."""
 
 import hashlib
