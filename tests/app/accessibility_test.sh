@@ -26,8 +26,10 @@ case $words in
 *) echo "accessibility test: the driver offered no words: $words"; exit 1 ;;
 esac
 
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+xvfb-run -a -n 103 -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 checker=$2
 words=$3

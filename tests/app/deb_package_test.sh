@@ -94,7 +94,9 @@ fi
 find "$root" -printf '%P %M %s\n' | sort >"$scratch/before"
 mkdir -p "$scratch/home1" "$scratch/home2" "$scratch/config" "$scratch/data"
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
+xvfb-run -a -n 112 -s "-screen 0 1024x768x24" sh -eu -c '
 program=$1
 closer=$2
 waiter=$3

@@ -19,8 +19,10 @@ for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "keyboard accessibility test: $tool is missing"; exit 1; }
 done
 
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+xvfb-run -a -n 111 -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 checker=$2
 waiter=$3

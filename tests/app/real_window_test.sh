@@ -9,7 +9,9 @@ program=$1
 closer=$2
 waiter=$(dirname "$0")/wait_for_window.sh
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
+xvfb-run -a -n 101 -s "-screen 0 1024x768x24" sh -eu -c '
 program=$1
 closer=$2
 waiter=$3

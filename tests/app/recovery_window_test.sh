@@ -15,8 +15,8 @@ built=$1
 mode=$2
 driver=$(dirname "$0")/recovery_on_bus.py
 case $mode in
-kill) signal=KILL ;;
-term) signal=TERM ;;
+kill) signal=KILL server=108 ;;
+term) signal=TERM server=109 ;;
 *) echo "recovery test: no mode $mode"; exit 1 ;;
 esac
 
@@ -29,8 +29,10 @@ for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "recovery test: $tool is missing"; exit 1; }
 done
 
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 signal=$2
 driver=$3

@@ -51,8 +51,10 @@ cp -r "$built/Images" "$scratch/program/"
 # Speed 20: a scan step every 500 ms.
 printf '[Form]\r\nVitesse=20\r\nBalayageAuditif=1\r\n' >"$scratch/program/letrano.INI"
 
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
 XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config HOME=$scratch/home \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+xvfb-run -a -n 110 -s "-screen 0 1024x768x24" sh -eu -c '
 program=$1
 waiter=$2
 said=$3

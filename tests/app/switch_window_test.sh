@@ -17,10 +17,10 @@ waiter=$(dirname "$0")/wait_for_window.sh
 
 case $mode in
 # Speed 20: a scan step every 500 ms.
-keyboard) settings="Vitesse=20\r\nContacteurClavier=1\r\n" ;;
-step) settings="Vitesse=20\r\nPasAPas=1\r\n" ;;
-restpair) settings="Vitesse=20\r\n" ;;
-restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" ;;
+keyboard) settings="Vitesse=20\r\nContacteurClavier=1\r\n" server=104 ;;
+step) settings="Vitesse=20\r\nPasAPas=1\r\n" server=105 ;;
+restpair) settings="Vitesse=20\r\n" server=106 ;;
+restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" server=107 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
@@ -33,8 +33,10 @@ for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "switch test: $tool is missing"; exit 1; }
 done
 
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 mode=$2
 settings=$3

@@ -12,7 +12,9 @@ waiter=$(dirname "$0")/wait_for_window.sh
 
 command -v openbox >/dev/null || { echo "window manager test: openbox is missing"; exit 1; }
 
-xvfb-run -a -s "-screen 0 1024x768x24" sh -eu -c '
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
+xvfb-run -a -n 102 -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 waiter=$2
 folder=$(mktemp -d)
