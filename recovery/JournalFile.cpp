@@ -88,7 +88,13 @@ void syncFolderOf(const std::string& path) {
 // A free name beside `path` for a journal that cannot be read: never over another.
 std::string setAsideName(const std::string& path) {
     for (int n = 1;; ++n) {
-        std::string name = path + ".illisible" + (n == 1 ? "" : "-" + std::to_string(n));
+        // Appended piece by piece: GCC 12 at -O3 warns wrongly on a literal added to a
+        // temporary string (GCC bug 105329).
+        std::string name = path + ".illisible";
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
         struct stat status {};
         if (::lstat(name.c_str(), &status) != 0)
             return name;

@@ -18,8 +18,12 @@ TEST(RateFiguresTest, WritesTheRatiosWithTwoDecimalsAndTheUntypableAsTheDriverDo
     EXPECT_EQ(rateLine(figures), "chars=1199 steps=5600 presses=1500 steps/char=4.67 "
                                  "presses/char=1.25 s/char=2.34 speed=20 exact=yes untypable=\"\"");
     figures.exact = false;
-    figures.untypable = "\xAB\"\\";
-    EXPECT_TRUE(rateLine(figures).ends_with(" exact=no untypable=\"\\xAB\\\"\\\\\""));
+    figures.untypable = "\xAB\x9C\"\\\t";
+    // Written as the user reads them, in UTF-8: "«", "œ"; quotes, backslashes and
+    // control characters escaped.
+    EXPECT_TRUE(rateLine(figures).ends_with(
+        " exact=no untypable=\"\xC2\xAB\xC5\x93\\\"\\\\\\x09\""))
+        << rateLine(figures);
 }
 
 TEST(RateFiguresTest, AnEmptyTextCostsNothingPerCharacter) {

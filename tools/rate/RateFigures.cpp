@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rate/RateFigures.h"
 
-#include "tools/replay/StateLines.h"
+#include "notepad/Cp1252.h"
 
 #include <cstdio>
 
@@ -14,6 +14,26 @@ std::string twoDecimals(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+// The characters as the user reads them, in UTF-8 and in double quotes: "\" and "\""
+// escaped, and the control characters as \xHH.
+std::string quotedUtf8(std::string_view cp1252) {
+    std::string quoted = "\"";
+    for (const char c : notepad::cp1252ToUtf8(cp1252)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 } // namespace
@@ -30,7 +50,7 @@ std::string rateLine(const RateFigures& figures) {
     line += " s/char=" + twoDecimals(steps * figures.stepInterval / 1000.0 / characters);
     line += " speed=" + std::to_string(figures.speed);
     line += std::string(" exact=") + (figures.exact ? "yes" : "no");
-    line += " untypable=" + replay::quotedText(figures.untypable);
+    line += " untypable=" + quotedUtf8(figures.untypable);
     return line;
 }
 
