@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ReplaceFile.h"
 
+#include "core/FileWrites.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,18 +16,6 @@ namespace letrano {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
 
 // A file reached through a symbolic link is replaced where the link points, so the link
 // survives.
@@ -41,17 +31,6 @@ std::string resolveLink(const std::string& path) {
     return target;
 }
 
-// Makes the rename itself durable. Some file systems refuse to sync a folder; the new
-// file is already in place then, so that is not a failure.
-void syncFolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 int createTemporaryBeside(const std::string& target, std::string& temporary) {
     // A name left by an earlier run that was cut short is skipped, not reused.

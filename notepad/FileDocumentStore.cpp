@@ -3,6 +3,7 @@
 #include "notepad/FileDocumentStore.h"
 
 #include "core/Failure.h"
+#include "core/FileWrites.h"
 #include "core/SystemErrorText.h"
 
 #include <algorithm>
@@ -76,17 +77,6 @@ struct TemporaryFile {
     bool kept = false;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
 
 // The file a chain of links ends at, relative links read from the folder of the link;
 // the path itself when it is no link. A link to nothing yet ends at the file it names,
@@ -124,15 +114,6 @@ bool keepOwnerAndMode(int fd, const struct stat& old) {
     return ::fchmod(fd, mode) == 0;
 }
 
-// Makes the rename itself durable. A folder that cannot be synced is no failure: the
-// new file is in place already.
-void syncFolderOf(const std::string& target) {
-    const fs::path parent = fs::path(target).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
-    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.fd >= 0)
-        ::fsync(handle.fd);
-}
 
 // Reserves the room of the new bytes so that writing them cannot run out of space. A
 // reservation that fails may have made the file longer already: it gets its old length

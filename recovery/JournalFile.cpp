@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/JournalFile.h"
 
+#include "core/FileWrites.h"
 #include "core/SystemErrorText.h"
 
 #include <cerrno>
@@ -16,18 +17,6 @@ namespace letrano::recovery {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
 
 bool readAll(int fd, std::string& bytes) {
     struct stat status {};
@@ -76,14 +65,6 @@ int openLocked(const std::string& path, int flags) {
     return -1;
 }
 
-void syncFolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // A free name beside `path` for a journal that cannot be read: never over another.
 std::string setAsideName(const std::string& path) {
