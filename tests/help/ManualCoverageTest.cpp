@@ -7,23 +7,19 @@
 // broken sample, then run on the manual itself, read by the program's own reader.
 
 #include "help/RtfReader.h"
+#include "tests/help/RealManual.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#ifndef LETRANO_HELP_DOCUMENT
-#error "LETRANO_HELP_DOCUMENT must name the help document"
-#endif
 
 namespace letrano::help {
 namespace {
@@ -384,16 +380,6 @@ INSTANTIATE_TEST_SUITE_P(
 #undef TABLES
 
 // ------------------------------------------------------------------ the manual
-
-const Document& manual() {
-    static const Document document = [] {
-        std::ifstream in(LETRANO_HELP_DOCUMENT, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return readRtf(content.str());
-    }();
-    return document;
-}
 
 class ManualTest : public ::testing::Test {
 protected:

@@ -4,20 +4,16 @@
 // processors write for a plain document, then the manual itself.
 
 #include "help/RtfReader.h"
+#include "tests/help/RealManual.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#ifndef LETRANO_HELP_DOCUMENT
-#error "LETRANO_HELP_DOCUMENT must name the help document"
-#endif
 
 namespace letrano::help {
 namespace {
@@ -170,16 +166,6 @@ TEST(RtfFormattingTest, ParagraphFormattingHoldsUntilReset) {
 }
 
 // ------------------------------------------------------------------ the manual
-
-const Document& manual() {
-    static const Document document = [] {
-        std::ifstream in(LETRANO_HELP_DOCUMENT, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return readRtf(content.str());
-    }();
-    return document;
-}
 
 std::vector<const Paragraph*> ofKind(ParagraphKind kind) {
     std::vector<const Paragraph*> found;
