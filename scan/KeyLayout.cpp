@@ -3,6 +3,7 @@
 #include "scan/KeyLayout.h"
 
 #include "notepad/Cp1252.h"
+#include "scan/FrequencyKeys.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,25 +13,6 @@ namespace letrano::scan {
 namespace {
 
 using Texts = KeyLayout::KeyTexts;
-
-// The frequency keyboard's keys, most frequent first, by the letters' and signs'
-// share of French text (a key counts for both its texts). The space is a key of its
-// own here, close behind "e"; the signs of the first keyboard that French prose
-// hardly uses give their place to "œ", "«", "»", "€" and the capitals "É", "À", "Ç".
-// The ten digits are the capitals of ten signs' keys, so that a number is typed in one
-// case, and both brackets and both quotation marks are small letters.
-constexpr std::array<Texts, kCharacterKeyCount> kFrequencyOrder = {{
-    {"e", "E"}, {" ", " "}, {"a", "A"}, {"s", "S"}, {"i", "I"},
-    {"t", "T"}, {"n", "N"}, {"r", "R"}, {"u", "U"}, {"l", "L"},
-    {"o", "O"}, {"d", "D"}, {"c", "C"}, {"p", "P"}, {"m", "M"},
-    {"\xE9", "\xC9"}, {",", "1"}, {"'", "2"}, {".", "3"}, {"v", "V"},
-    {"q", "Q"}, {"f", "F"}, {"b", "B"}, {"g", "G"}, {"h", "H"},
-    {"j", "J"}, {"\xE0", "\xC0"}, {"x", "X"}, {"\xE8", "\xC8"}, {"y", "Y"},
-    {"-", "4"}, {"\xEA", "\xCA"}, {"^", "\xA8"}, {"\xE7", "\xC7"}, {"z", "Z"},
-    {":", "5"}, {"(", "6"}, {"\xAB", "8"}, {"\xF9", "\xD9"}, {"\x9C", "\x8C"},
-    {"k", "K"}, {"w", "W"}, {"\x80", "0"}, {")", "7"}, {"\xBB", "9"},
-    {"?", "!"}, {"\"", ";"}, {"%", "_"},
-}};
 
 // The vowels that a pending dead key composes, whatever key carries them.
 struct Vowel {
@@ -45,12 +27,17 @@ constexpr std::array<Vowel, 3> kDiaeresisVowels = {{
 }};
 
 // What a key shows for a text: a lone "&" would mark an accelerator, doubled it is
-// drawn as one; the space shows as a raised dot.
+// drawn as one; the space shows as a raised dot; the keys that turn the frequency
+// keyboard's pages show a sample of the page they bring.
 std::string captionFor(std::string_view text) {
     if (text == "&")
         return "&&";
     if (text == " ")
         return "\xB7";
+    if (text == kSignsKey)
+        return "@#";
+    if (text == kLettersKey)
+        return "abc";
     return std::string(text);
 }
 
@@ -91,12 +78,13 @@ std::vector<int> positionsByReach() {
     return positions;
 }
 
-std::array<Texts, kCharacterKeyCount> frequencyTexts() {
-    // In list order: the key reached first gets the most frequent texts.
+// `byReach` gives the texts most frequent first; the key reached first gets the first.
+std::array<Texts, kCharacterKeyCount>
+textsByReach(const std::array<Texts, kCharacterKeyCount>& byReach) {
     std::array<Texts, kScanCount> byPosition{};
     const std::vector<int> reach = positionsByReach();
     for (std::size_t i = 0; i < reach.size(); ++i)
-        byPosition[static_cast<std::size_t>(reach[i])] = kFrequencyOrder[i];
+        byPosition[static_cast<std::size_t>(reach[i])] = byReach[i];
     std::array<Texts, kCharacterKeyCount> keys{};
     std::size_t next = 0;
     for (int position = 0; position < kScanCount; ++position) {
@@ -104,6 +92,18 @@ std::array<Texts, kCharacterKeyCount> frequencyTexts() {
             keys[next++] = byPosition[static_cast<std::size_t>(position)];
     }
     return keys;
+}
+
+// The page of signs keeps the letters key where the letters' page has the signs key.
+std::array<Texts, kCharacterKeyCount> signsByReach() {
+    std::array<Texts, kCharacterKeyCount> byReach{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < byReach.size(); ++i) {
+        byReach[i] = kFrequencyLetters[i].lower == kSignsKey
+                         ? Texts{kLettersKey, kLettersKey}
+                         : kFrequencySigns[next++];
+    }
+    return byReach;
 }
 
 template <std::size_t N>
@@ -125,7 +125,7 @@ bool isLetterPair(std::string_view lower, std::string_view upper) {
 
 } // namespace
 
-KeyLayout::KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys) {
+KeyLayout::KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys, DeadKey deadKey) {
     std::copy(scanList().begin(), scanList().end(), m_entries.begin());
     std::size_t next = 0;
     for (ScanEntry& entry : m_entries) {
@@ -137,19 +137,35 @@ KeyLayout::KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys) {
         const auto index = static_cast<std::size_t>(entry.button - 1);
         m_lowerCaptions[index] = captionFor(texts.lower);
         m_upperCaptions[index] = captionFor(texts.upper);
-        if (texts.lower == "^")
+        if (deadKey == DeadKey::Composes && texts.lower == "^")
             m_deadKeyButton = entry.button;
+        if (texts.lower == kSignsKey || texts.lower == kLettersKey)
+            m_pageKeyButton = entry.button;
     }
 }
 
 const KeyLayout& KeyLayout::azerty() {
-    static const KeyLayout layout(azertyTexts());
+    static const KeyLayout layout(azertyTexts(), DeadKey::Composes);
     return layout;
 }
 
 const KeyLayout& KeyLayout::frequency() {
-    static const KeyLayout layout(frequencyTexts());
+    static const KeyLayout layout(textsByReach(kFrequencyLetters), DeadKey::Composes);
     return layout;
+}
+
+const KeyLayout& KeyLayout::frequencySigns() {
+    // "^" and "¨" are signs of their own here.
+    static const KeyLayout layout(textsByReach(signsByReach()), DeadKey::None);
+    return layout;
+}
+
+const KeyLayout* KeyLayout::otherPage() const {
+    if (this == &frequency())
+        return &frequencySigns();
+    if (this == &frequencySigns())
+        return &frequency();
+    return nullptr;
 }
 
 const ScanEntry& KeyLayout::entry(int position) const {

@@ -26,24 +26,32 @@ public:
     static const KeyLayout& azerty();
     // The same keys holding the letters and signs in order of French frequency.
     static const KeyLayout& frequency();
+    // The frequency keyboard's page of signs, brought up by its signs key.
+    static const KeyLayout& frequencySigns();
 
     const ScanEntry& entry(int position) const; // -1 and beyond the list: an empty blank
     const std::string& lowerCaption(int button) const;
     const std::string& upperCaption(int button) const;
     bool isLetter(int position) const;
-    int deadKeyButton() const { return m_deadKeyButton; }
+    int deadKeyButton() const { return m_deadKeyButton; } // 0: none
+    // The key that turns to the other page, and that page; 0 and none on one page.
+    int pageKeyButton() const { return m_pageKeyButton; }
+    const KeyLayout* otherPage() const;
     // The vowel that the pending dead key composes with the key at `position`.
     std::optional<std::string_view> circumflex(int position) const;
     std::optional<std::string_view> diaeresis(int position) const;
 
 private:
-    // `keys` gives the texts of the character entries in list order.
-    explicit KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys);
+    enum class DeadKey { Composes, None };
+    // `keys` gives the texts of the character entries in list order; "^" is the dead
+    // key where one composes.
+    KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys, DeadKey deadKey);
 
     std::array<ScanEntry, kScanCount> m_entries;
     std::array<std::string, kCharacterKeyCount> m_lowerCaptions;
     std::array<std::string, kCharacterKeyCount> m_upperCaptions;
     int m_deadKeyButton = 0;
+    int m_pageKeyButton = 0;
 };
 
 } // namespace letrano::scan

@@ -56,7 +56,9 @@ struct KeyboardState {
     void pressButton(int button) { downButton = button; }
     bool isDown(int button) const { return downButton == button; }
     // The dead key is recognised by being shown pressed, whatever the position.
-    bool deadKeyDown() const { return isDown(layout->deadKeyButton()); }
+    bool deadKeyDown() const {
+        return layout->deadKeyButton() != 0 && isDown(layout->deadKeyButton());
+    }
 };
 
 } // namespace letrano::scan

@@ -80,15 +80,26 @@ void SwitchPress::selectKeyboardEntry() {
 }
 
 void SwitchPress::typeCharacterKey() {
+    const KeyLayout& layout = *m_keyboard.layout;
+    const bool pageKey = layout.pageKeyButton() != 0 &&
+                         m_keyboard.entry(m_keyboard.position).button == layout.pageKeyButton();
+    std::optional<std::string_view> typed;
     if (m_keyboard.rowSelectorShown) {
         // This press entered the row: nothing to type yet.
         m_keyboard.rowSelectorShown = false;
+    } else if (pageKey) {
+        m_keyboard.setLayout(*layout.otherPage());
     } else if (m_keyboard.caseMode == CaseMode::Lower) {
-        if (const auto typed = lowerCaseChoice())
-            type(*typed);
+        typed = lowerCaseChoice();
     } else if (!m_keyboard.deadKeyDown()) {
         // No vowel is composed in capitals; pending dead keys wait for small letters.
-        type(m_keyboard.upperEntry());
+        typed = m_keyboard.upperEntry();
+    }
+    if (typed) {
+        type(*typed);
+        // The page of signs is up for one sign: the letters come back with it.
+        if (!typed->empty() && &layout == &KeyLayout::frequencySigns())
+            m_keyboard.setLayout(KeyLayout::frequency());
     }
     if (!m_editor.insertMode())
         m_editor.PressEndKey();

@@ -11,10 +11,11 @@ namespace letrano::scan {
 
 namespace {
 
-// Every sign and accented letter that a key of either layout shows or types, and the
-// commands whose captions are not said as written. Letters without an accent are said
+// Every sign and accented letter that a key of either layout or the page of signs
+// shows or types, the keys that turn the pages, and the commands whose captions are
+// not said as written. Letters without an accent are said
 // as themselves; capitals add "majuscule".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 59> kNames = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 114> kNames = {{
     {" ", "espace"},
     {"\r\n", "retour"},
     {"maj/min", "majuscules minuscules"},
@@ -74,6 +75,61 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 59> kNames =
     {"\xF4", "o accent circonflexe"},
     {"\xE7", "c cédille"},
     {"\x9C", "e dans l'o"},
+    {"\xE6", "e dans l'a"},
+    {"\xFF", "y tréma"},
+    {"signes", "page des signes"},
+    {"lettres", "retour aux lettres"},
+    {"@", "arobase"},
+    {"#", "dièse"},
+    {"\\", "barre oblique inversée"},
+    {"|", "barre verticale"},
+    {"~", "tilde"},
+    {"`", "accent grave"},
+    {"[", "crochet ouvrant"},
+    {"]", "crochet fermant"},
+    {"{", "accolade ouvrante"},
+    {"}", "accolade fermante"},
+    {"\xB3", "exposant trois"},
+    {"\xB9", "exposant un"},
+    {"\x85", "points de suspension"},
+    {"\x96", "tiret demi-cadratin"},
+    {"\x97", "tiret cadratin"},
+    {"\x91", "guillemet simple ouvrant"},
+    {"\x93", "guillemet anglais ouvrant"},
+    {"\x94", "guillemet anglais fermant"},
+    {"\x8B", "chevron simple ouvrant"},
+    {"\x9B", "chevron simple fermant"},
+    {"\x82", "guillemet simple bas"},
+    {"\x84", "guillemet double bas"},
+    {"\xA9", "copyright"},
+    {"\xAE", "marque déposée"},
+    {"\x99", "marque de commerce"},
+    {"\xB1", "plus ou moins"},
+    {"\xD7", "multiplié par"},
+    {"\xF7", "divisé par"},
+    {"\xBD", "un demi"},
+    {"\xBC", "un quart"},
+    {"\xBE", "trois quarts"},
+    {"\x89", "pour mille"},
+    {"\x95", "puce"},
+    {"\xB7", "point médian"},
+    {"\xA4", "symbole monétaire"},
+    {"\xA2", "cent"},
+    {"\xA5", "yen"},
+    {"\xA6", "barre brisée"},
+    {"\xA1", "point d'exclamation inversé"},
+    {"\xBF", "point d'interrogation inversé"},
+    {"\xAA", "ordinal féminin"},
+    {"\xBA", "ordinal masculin"},
+    {"\xAC", "négation"},
+    {"\xAF", "macron"},
+    {"\xB4", "accent aigu"},
+    {"\xB8", "cédille"},
+    {"\xB6", "pied-de-mouche"},
+    {"\x86", "croix"},
+    {"\x87", "double croix"},
+    {"\x88", "circonflexe seul"},
+    {"\x98", "tilde seul"},
 }};
 
 std::string_view nameOf(std::string_view text) {

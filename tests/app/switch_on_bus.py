@@ -4,7 +4,7 @@
 xdotool, and watches the result on the accessibility bus: the scan box (the read-only
 line that shows the entry the scan is on) and the notepad (the multi-line text).
 
-Usage: switch_on_bus.py keyboard|step|restpair|restbounce WINDOW_ID
+Usage: switch_on_bus.py keyboard|step|restpair|restbounce|signs WINDOW_ID
 
 keyboard: with "Contacteur clavier" on, Space pressed in the notepad enters the row
 highlighted, then types the letter highlighted; the notepad gets that letter and no
@@ -16,6 +16,9 @@ second once the scan has reached "a", enter the row and type "a": the window mak
 double-click of them, and the rest zone takes it as a press.
 restbounce: the same with an anti-bounce time of 300 ms: the second press types
 nothing.
+signs: on the frequency keyboard, presses in the rest zone as each wanted entry is
+shown: "ligne 5", its signs key, "ligne 1" and "@" on the page of signs, then "ligne 1"
+and "e" once the letters are back; the notepad gets "@e".
 """
 
 import subprocess
@@ -177,9 +180,7 @@ def press_pair(scan_box, notepad, zone):
 
 
 def rest_pair(scan_box, notepad, window, expected):
-    zone_node = find_named(find_application(), "Zone de repos")
-    extents = zone_node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    zone = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+    zone = rest_zone_centre()
     for _ in range(PAIR_TRIES):
         if press_pair(scan_box, notepad, zone):
             break
@@ -196,8 +197,27 @@ def rest_pair(scan_box, notepad, window, expected):
     return f'two presses {PAIR_SECONDS} s apart in the rest zone typed "{typed}"'
 
 
+def rest_zone_centre():
+    zone_node = find_named(find_application(), "Zone de repos")
+    extents = zone_node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+
+
+def signs(scan_box, notepad, _window):
+    zone = rest_zone_centre()
+    for entry in ["ligne 5", "signes", "ligne 1", "@", "ligne 1", "e"]:
+        wait_for(lambda: text_of(scan_box) == entry, FIND_SECONDS,
+                 f'the scan never showed "{entry}"')
+        xdotool("mousemove", *zone, "click", "1")
+        # The scan leaves the entry pressed before the next press is aimed.
+        wait_for(lambda: text_of(scan_box) != entry, 5, f'the scan stayed on "{entry}"')
+    wait_for(lambda: text_of(notepad) == "@e", 5,
+             f'the notepad holds "{text_of(notepad)}", not "@e"')
+    return 'the signs key brought "@" up for one sign, and "e" followed: "@e"'
+
+
 def main():
-    scenario = {"keyboard": keyboard, "step": step,
+    scenario = {"keyboard": keyboard, "step": step, "signs": signs,
                 "restpair": lambda *a: rest_pair(*a, "a"),
                 "restbounce": lambda *a: rest_pair(*a, "")}[sys.argv[1]]
     try:

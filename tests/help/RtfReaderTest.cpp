@@ -218,8 +218,16 @@ TEST(ManualTest, TheTextIsFrenchWithoutRtfLeftInIt) {
     EXPECT_NE(all.find(std::string("\u00ab") + kNoBreakSpace + "Cache-Clavier" + kNoBreakSpace +
                        "\u00bb"),
               std::string::npos);
-    for (const std::string_view leftover : {"\\", "{", "}", "\u00c3", "\ufffd", "Arial;"})
+    for (const std::string_view leftover : {"\u00c3", "\ufffd", "Arial;"})
         EXPECT_EQ(all.find(leftover), std::string::npos) << leftover;
+    // The page of signs shows "\\", "{" and "}" as signs, each alone between spaces;
+    // anywhere else they are RTF left in the text.
+    for (std::size_t at = all.find_first_of("\\{}"); at != std::string::npos;
+         at = all.find_first_of("\\{}", at + 1)) {
+        const bool alone = at > 0 && all[at - 1] == ' ' && at + 1 < all.size() &&
+                           (all[at + 1] == ' ' || all[at + 1] == '\n');
+        EXPECT_TRUE(alone) << "RTF left in: " << all.substr(at > 20 ? at - 20 : 0, 40);
+    }
 }
 
 // The window numbers each list from 1 on: the manual's numbered lists must count so.

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         Count{"Circumflex", "\xC3\xA2", withOptions(false, false), 15, 4, 500},
         // "verrou", "¨", "maj/min", then "e".
         Count{"Diaeresis", "\xC3\xAB", withOptions(false, false), 33, 8, 500},
-        Count{"LineBreak", "\n", withOptions(false, false), 7, 2, 500}),
+        Count{"LineBreak", "\n", withOptions(false, false), 7, 2, 500},
+        // The signs key, the last of "ligne 5" (18 steps), then "@", second on the page.
+        Count{"SignOfThePage", "@", withOptions(false, true), 22, 4, 500},
+        // After the sign the letters are back: "a" costs its own steps.
+        Count{"LetterAfterASign", "@a", withOptions(false, true), 25, 6, 500}),
     [](const ::testing::TestParamInfo<Count>& info) { return info.param.name; });
 
 struct Untypable {
@@ -66,6 +70,9 @@ struct Untypable {
     bool frequency;
     std::string untypable;
 };
+
+constexpr const char* kAddressDateAndSum =
+    "jean.dupont@exemple.fr, le 12/03 \xC3\xA0 20 \xC2\xB0""C : 3 + 4 = 7";
 
 class UntypableTest : public ::testing::TestWithParam<Untypable> {};
 
@@ -87,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC2\xAB x \xC2\xBB 5 \xE2\x82\xAC \xC2\xAB", true, ""},
         // The dead key types nothing of its own.
         Untypable{"Circumflex", "a^b", false, "^"},
-        Untypable{"BeyondTheCodePage", "x\xE2\x86\x92y\xE2\x86\x92", true, "?"}),
+        Untypable{"BeyondTheCodePage", "x\xE2\x86\x92y\xE2\x86\x92", true, "?"},
+        Untypable{"AddressDateAndSumOnTheFirstKeyboard", kAddressDateAndSum, false, "@"},
+        Untypable{"AddressDateAndSumOnTheFrequencyKeyboard", kAddressDateAndSum, true, ""}),
     [](const ::testing::TestParamInfo<Untypable>& info) { return info.param.name; });
 
 TEST(LearningTest, OnlyALearningPredictorOffersAWordSoonerTheSecondTime) {

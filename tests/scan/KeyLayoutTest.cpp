@@ -97,22 +97,13 @@ TEST(KeyLayoutTest, CompositionsFollowTheVowels) {
     }
 }
 
-TEST(KeyLayoutTest, FrequencyKeyboardPutsTheCommonestFirstAndHoldsFrenchWhole) {
+TEST(KeyLayoutTest, FrequencyKeyboardPutsTheCommonestFirst) {
     const KeyLayout& layout = KeyLayout::frequency();
     const auto places = placesOf(layout);
     // "ligne 1" then its first key: two steps from the rest blank; the space one more.
     EXPECT_EQ(shown(layout.entry(1).lower), "e");
     EXPECT_EQ(shown(layout.entry(2).lower), " ");
     EXPECT_EQ(layout.lowerCaption(2), "\xB7");
-
-    const std::string_view french[] = {
-        "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q",
-        "r", "s", "t", "u", "v", "w", "x", "y", "z", "é", "è", "ê", "à", "ç", "ù", "œ", "É",
-        "È", "Ê", "À", "Ç", "Œ", "«", "»", "€", ",", ".", "'", "-", "?", "!", ":", ";", "(",
-        ")", "\"", "%", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", " ", "^", "¨",
-    };
-    for (const std::string_view c : french)
-        EXPECT_TRUE(places.contains(std::string(c))) << c;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const Place lower = places.at(std::string(1, letter));
         EXPECT_FALSE(lower.upper) << letter;
@@ -120,18 +111,72 @@ TEST(KeyLayoutTest, FrequencyKeyboardPutsTheCommonestFirstAndHoldsFrenchWhole) {
                   lower.position)
             << letter;
     }
-    // 96 texts on 48 keys: only the space is on both faces of its key.
-    std::set<std::string> texts;
+    // The signs key is the last one reached, at the end of "ligne 5".
+    const RowInfo& fifth = rows()[4];
+    EXPECT_EQ(layout.entry(fifth.lastKey).button, layout.pageKeyButton());
+    EXPECT_EQ(layout.lowerCaption(layout.pageKeyButton()), "@#");
+}
+
+// The page of signs takes the place of the letters for one sign: the letters key
+// stands where the signs key stood, and "^" and "¨" are signs there, not a dead key.
+TEST(KeyLayoutTest, ThePageOfSignsTurnsBackFromTheSameKey) {
+    const KeyLayout& letters = KeyLayout::frequency();
+    const KeyLayout& signs = KeyLayout::frequencySigns();
+    EXPECT_EQ(letters.otherPage(), &signs);
+    EXPECT_EQ(signs.otherPage(), &letters);
+    EXPECT_EQ(KeyLayout::azerty().otherPage(), nullptr);
+    EXPECT_EQ(KeyLayout::azerty().pageKeyButton(), 0);
+    EXPECT_EQ(signs.pageKeyButton(), letters.pageKeyButton());
+    EXPECT_EQ(signs.lowerCaption(signs.pageKeyButton()), "abc");
+    EXPECT_EQ(signs.deadKeyButton(), 0);
     for (int position = 0; position < kScanCount; ++position) {
-        const ScanEntry& entry = layout.entry(position);
-        if (entry.kind == EntryKind::Character) {
-            texts.insert(std::string(entry.lower));
-            texts.insert(std::string(entry.upper));
-        } else {
-            EXPECT_EQ(entry.lower, entryAt(position).lower) << position;
+        EXPECT_EQ(signs.entry(position).kind, letters.entry(position).kind) << position;
+        EXPECT_FALSE(signs.circumflex(position) || signs.diaeresis(position)) << position;
+    }
+    const auto places = placesOf(signs);
+    EXPECT_EQ(places.at("^").position, places.at("¨").position);
+}
+
+// Every printable character of Windows-1252 that French writing uses (all but the
+// letters of other languages, the no-break space and the soft hyphen) is typed by a
+// key of the frequency keyboard, a key of its page of signs, or the dead key.
+TEST(KeyLayoutTest, FrequencyKeyboardAndItsPageTypeEverySignOfFrenchWriting) {
+    const KeyLayout& letters = KeyLayout::frequency();
+    std::set<std::string> typed;
+    for (const KeyLayout* page : {&letters, &KeyLayout::frequencySigns()}) {
+        for (int position = 0; position < kScanCount; ++position) {
+            const ScanEntry& entry = page->entry(position);
+            if (entry.kind != EntryKind::Character || entry.button == page->pageKeyButton() ||
+                entry.button == page->deadKeyButton())
+                continue;
+            typed.insert(std::string(entry.lower));
+            typed.insert(std::string(entry.upper));
+            for (const auto composed : {page->circumflex(position), page->diaeresis(position)}) {
+                if (composed)
+                    typed.insert(std::string(*composed));
+            }
         }
     }
-    EXPECT_EQ(texts.size(), 2u * kCharacterKeyCount - 1);
+    const std::string_view frenchLetters =
+        "\xE0\xE2\xE6\xE7\xE9\xE8\xEA\xEB\xEE\xEF\xF4\x9C\xF9\xFB\xFC\xFF";
+    std::string missing;
+    for (int code = 0x20; code <= 0xFF; ++code) {
+        const char byte = static_cast<char>(code);
+        const char32_t character = notepad::cp1252ToUnicode(static_cast<unsigned char>(code));
+        const bool undefined = (code >= 0x7F && code <= 0xA0 && character == static_cast<char32_t>(code)) ||
+                               code == 0xAD;
+        const char small = notepad::cp1252Lower(byte);
+        // "ƒ", the florin, is a letter too.
+        const bool foreignLetter = (notepad::cp1252IsLetter(byte) &&
+                                    static_cast<unsigned char>(small) >= 0x80 &&
+                                    frenchLetters.find(small) == std::string_view::npos) ||
+                                   code == 0x83;
+        if (!undefined && !foreignLetter && !typed.contains(std::string(1, byte)))
+            missing += shown(std::string(1, byte));
+    }
+    EXPECT_EQ(missing, "");
+    EXPECT_TRUE(typed.contains("\x9F")) << "Ÿ";
+    EXPECT_FALSE(typed.contains("\xF1")) << "ñ is not French";
 }
 
 } // namespace

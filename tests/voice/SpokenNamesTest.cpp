@@ -16,10 +16,12 @@ bool plainLetterOrDigit(std::string_view text) {
     return text.size() == 1 && std::isalnum(static_cast<unsigned char>(text[0]));
 }
 
-// Every key of both layouts, in both cases, and every vowel the dead key composes, is
-// said by a name: a sign is never left for the voice to guess or skip.
+// Every key of both layouts and the page of signs, in both cases, and every vowel the
+// dead key composes, is said by a name: a sign is never left for the voice to guess or
+// skip.
 TEST(SpokenNamesTest, EveryKeyOfBothLayoutsHasAName) {
-    for (const KeyLayout* layout : {&KeyLayout::azerty(), &KeyLayout::frequency()}) {
+    for (const KeyLayout* layout :
+         {&KeyLayout::azerty(), &KeyLayout::frequency(), &KeyLayout::frequencySigns()}) {
         for (int position = 0; position < kScanCount; ++position) {
             const ScanEntry entry = layout->entry(position);
             if (entry.kind == EntryKind::Blank)
@@ -53,6 +55,8 @@ TEST(SpokenNamesTest, NamesAreSaidInFrench) {
         {"1", "un"},                   {"maj/min", "majuscules minuscules"},
         {"ligne 1", "ligne 1"},        {"mots", "mots"},
         {"\xE9t\xE9", "été"},          {"", ""},
+        {"@", "arobase"},              {"\x9F", "y tréma majuscule"},
+        {"signes", "page des signes"}, {"\x97", "tiret cadratin"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(spokenName(c.text), c.said) << c.said;

@@ -27,6 +27,17 @@ struct Reach {
     int caseKey = 0;             // the case change's command, 0 for none
 };
 
+// The key position of a button, 0 for none.
+int positionOf(const scan::KeyLayout& layout, int button) {
+    for (const scan::RowInfo& row : scan::rows()) {
+        for (int p = row.firstKey; p <= row.lastKey; ++p) {
+            if (button != 0 && layout.entry(p).button == button)
+                return p;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 const scan::RowInfo& rowHolding(int position) {
@@ -41,13 +52,7 @@ KeyPaths::KeyPaths(const scan::KeyLayout& layout, bool wordsOffered)
     : m_layout(layout), m_wordsOffered(wordsOffered ? 1 : 0),
       m_erase(commandPosition("effacer")), m_capitals(commandPosition("verrou")),
       m_smallLetters(commandPosition("maj/min")) {
-    int deadKey = 0;
-    for (const scan::RowInfo& row : scan::rows()) {
-        for (int p = row.firstKey; p <= row.lastKey; ++p) {
-            if (layout.entry(p).button == layout.deadKeyButton())
-                deadKey = p;
-        }
-    }
+    const int deadKey = positionOf(layout, layout.deadKeyButton());
     for (const scan::RowInfo& row : scan::rows()) {
         for (int p = row.firstKey; p <= row.lastKey; ++p) {
             const scan::ScanEntry& entry = layout.entry(p);
@@ -60,6 +65,19 @@ KeyPaths::KeyPaths(const scan::KeyLayout& layout, bool wordsOffered)
             // The diaeresis is armed in capitals and composes in small letters.
             if (const auto vowel = layout.diaeresis(p))
                 addWay(*vowel, CaseMode::Upper, CaseMode::Lower, {deadKey, m_smallLetters, p});
+        }
+    }
+    // The page of signs: its key, then the sign, in either case; the letters come back.
+    if (const scan::KeyLayout* signs = layout.otherPage()) {
+        const int pageKey = positionOf(layout, layout.pageKeyButton());
+        for (const scan::RowInfo& row : scan::rows()) {
+            for (int p = row.firstKey; p <= row.lastKey; ++p) {
+                const scan::ScanEntry& entry = signs->entry(p);
+                if (entry.kind != scan::EntryKind::Character || p == pageKey)
+                    continue;
+                addWay(entry.lower, CaseMode::Lower, CaseMode::Lower, {pageKey, p});
+                addWay(entry.upper, CaseMode::Upper, CaseMode::Upper, {pageKey, p});
+            }
         }
     }
     for (const CaseMode mode : kCases) {
