@@ -15,7 +15,7 @@ namespace letrano::scan {
 // The key that brings the page of signs up, and the one at its place on that page
 // that brings the letters back; either types nothing.
 inline constexpr std::string_view kSignsKey = "signes";
-inline constexpr std::string_view kLettersKey = "lettres";
+inline constexpr std::string_view kLettersKey = "abc";
 
 extern const std::array<KeyLayout::KeyTexts, kCharacterKeyCount> kFrequencyLetters;
 // Every other sign of Windows-1252 that French writing uses, and the French letters

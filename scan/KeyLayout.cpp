@@ -27,8 +27,8 @@ constexpr std::array<Vowel, 3> kDiaeresisVowels = {{
 }};
 
 // What a key shows for a text: a lone "&" would mark an accelerator, doubled it is
-// drawn as one; the space shows as a raised dot; the keys that turn the frequency
-// keyboard's pages show a sample of the page they bring.
+// drawn as one; the space shows as a raised dot; the key that turns the frequency
+// keyboard to its page of signs shows two of them.
 std::string captionFor(std::string_view text) {
     if (text == "&")
         return "&&";
@@ -36,8 +36,6 @@ std::string captionFor(std::string_view text) {
         return "\xB7";
     if (text == kSignsKey)
         return "@#";
-    if (text == kLettersKey)
-        return "abc";
     return std::string(text);
 }
 

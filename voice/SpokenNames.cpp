@@ -78,7 +78,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 114> kNames 
     {"\xE6", "e dans l'a"},
     {"\xFF", "y tréma"},
     {"signes", "page des signes"},
-    {"lettres", "retour aux lettres"},
+    {"abc", "retour aux lettres"},
     {"@", "arobase"},
     {"#", "dièse"},
     {"\\", "barre oblique inversée"},
