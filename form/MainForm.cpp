@@ -68,6 +68,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
+      m_letters(m_keyboard, m_options, m_words),
       m_voice(m_keyboard, m_options, m_notepad, m_editor),
       m_stats(m_clock, m_notepad,
               [this] {
@@ -104,6 +105,8 @@ void MainForm::FormCreate(const settings::Settings& stored,
                                .clamped();
     if (stored.clavierFrequence)
         Clavierparfrquence1Click();
+    if (stored.lettresProbables)
+        Lettresprobables1Click();
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
     if (stored.statistiques != m_options.keepStatistics)
         Tenirdesstatistiques1Click();
@@ -144,6 +147,7 @@ settings::Settings MainForm::currentSettings() const {
     values.balayageAuditif = m_options.auditoryScanning;
     values.echoVocal = m_options.voiceEcho;
     values.statistiques = m_options.keepStatistics;
+    values.lettresProbables = m_options.probableLetters;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
     values.contacteurClavier = contacteur.keyboardSwitch;
     values.tempsAcceptation = contacteur.acceptanceMs;
@@ -288,6 +292,13 @@ void MainForm::KeyButtonPress(int button) {
         }
         return;
     }
+    if (button >= scan::kLettersButton) {
+        // The letters' selector and letters take a press only while they show something.
+        const auto shown = static_cast<int>(m_keyboard.letters.letters.size());
+        if (m_options.probableLetters && shown > 0 && button < scan::kFirstLetterButton + shown)
+            m_keyboard.pressButton(button);
+        return;
+    }
     if (button >= scan::kWordsButton) {
         // The strip's selector and words take a press only while they show something.
         const auto shown = static_cast<int>(m_keyboard.strip.words.size());
@@ -326,6 +337,7 @@ void MainForm::fireTimer(std::size_t index) {
 void MainForm::afterEvent() {
     deliverKeyPresses();
     m_words.afterEvent();
+    m_letters.afterEvent();
     m_voice.afterEvent();
     m_stats.afterEvent();
     m_journal.afterEvent();

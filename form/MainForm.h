@@ -25,6 +25,7 @@
 #include "switch/SwitchPress.h"
 #include "scan/TextBrowsing.h"
 #include "voice/Voice.h"
+#include "words/LetterPrediction.h"
 #include "words/WordPrediction.h"
 #include "stats/WritingStats.h"
 #include "settings/Settings.h"
@@ -98,6 +99,7 @@ public:
     void AlternanceMAJmin1Click() { m_alternation.AlternanceMAJmin1Click(); }
     void Prdictiondemots1Click() { m_words.Prdictiondemots1Click(); }
     void Clavierparfrquence1Click() { m_gestures.Clavierparfrquence1Click(); }
+    void Lettresprobables1Click() { m_letters.Lettresprobables1Click(); }
     void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
     void Echovocal1Click() { m_voice.Echovocal1Click(); }
     void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
@@ -149,7 +151,8 @@ public:
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key), on the word strip's SpeedButton60 to
-    // SpeedButton68, or on "lire", SpeedButton69.
+    // SpeedButton68, on "lire", SpeedButton69, or on the probable letters' SpeedButton70
+    // to SpeedButton78.
     void KeyButtonPress(int button);
     // The timer handler of Timer1 to Timer4 by index 0 to 3.
     void fireTimer(std::size_t index);
@@ -195,6 +198,7 @@ private:
     scan::CaseAlternation m_alternation;
     scan::TextBrowsing m_browsing;
     scan::WordPrediction m_words;
+    scan::LetterPrediction m_letters;
     scan::Voice m_voice;
     scan::WritingStats m_stats;
     scan::SessionSink* m_statsSink = nullptr;

@@ -10,7 +10,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 17> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 18> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 17> kMenuCommands
     {"AlternanceMAJmin1", &MainForm::AlternanceMAJmin1Click},
     {"Prdictiondemots1", &MainForm::Prdictiondemots1Click},
     {"Clavierparfrquence1", &MainForm::Clavierparfrquence1Click},
+    {"Lettresprobables1", &MainForm::Lettresprobables1Click},
     {"Balayageauditif1", &MainForm::Balayageauditif1Click},
     {"Echovocal1", &MainForm::Echovocal1Click},
     {"Lireletexte1", &MainForm::Lireletexte1Click},

@@ -4,8 +4,10 @@
 
 #include "predict/Lexicon.h"
 #include "predict/UserModel.h"
+#include "predict/WordPairs.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +43,10 @@ struct Offer {
 // right too seldom to pay for the scan step that a strip of words costs before each key.
 class Predictor {
 public:
+    // Without pairs of written French: the lexicon's frequencies and this user's words.
     explicit Predictor(const Lexicon& lexicon);
+    // pairs counts the lexicon's words, and outlives the predictor.
+    Predictor(const Lexicon& lexicon, const WordPairs& pairs);
 
     // What to offer after `beforeCaret` (the notepad's text before the caret).
     Offer offer(std::string_view beforeCaret, std::size_t count) const;
@@ -52,6 +57,7 @@ public:
 
     UserModel& model() { return m_model; }
     const UserModel& model() const { return m_model; }
+    const Lexicon& lexicon() const { return m_lexicon; }
 
 private:
     // The word being typed and the word before it, spelt as learnt (empty when none).
@@ -62,9 +68,13 @@ private:
 
     Typing typingAt(std::string_view beforeCaret) const;
     void addFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
+    // The lexicon's rank of the previous word, spelt so or else in another case.
+    std::optional<std::size_t> previousRank(const Typing& typing) const;
     void addBestScored(Offer& offer, const Typing& typing, std::size_t count) const;
 
     const Lexicon& m_lexicon;
+    const WordPairs& m_pairs;
     UserModel m_model;
 };
 

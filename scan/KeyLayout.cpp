@@ -105,12 +105,10 @@ std::array<Texts, kCharacterKeyCount> signsByReach() {
 }
 
 template <std::size_t N>
-std::optional<std::string_view> composedAt(const std::array<Vowel, N>& vowels,
-                                           const ScanEntry& entry) {
-    if (entry.kind != EntryKind::Character)
-        return std::nullopt;
+std::optional<std::string_view> composedOf(const std::array<Vowel, N>& vowels,
+                                           std::string_view small) {
     for (const Vowel& vowel : vowels) {
-        if (vowel.plain == entry.lower)
+        if (vowel.plain == small)
             return vowel.composed;
     }
     return std::nullopt;
@@ -192,11 +190,21 @@ bool KeyLayout::isLetter(int position) const {
 }
 
 std::optional<std::string_view> KeyLayout::circumflex(int position) const {
-    return composedAt(kCircumflexVowels, entry(position));
+    const ScanEntry& key = entry(position);
+    return key.kind == EntryKind::Character ? circumflexOf(key.lower) : std::nullopt;
 }
 
 std::optional<std::string_view> KeyLayout::diaeresis(int position) const {
-    return composedAt(kDiaeresisVowels, entry(position));
+    const ScanEntry& key = entry(position);
+    return key.kind == EntryKind::Character ? diaeresisOf(key.lower) : std::nullopt;
+}
+
+std::optional<std::string_view> KeyLayout::circumflexOf(std::string_view small) {
+    return composedOf(kCircumflexVowels, small);
+}
+
+std::optional<std::string_view> KeyLayout::diaeresisOf(std::string_view small) {
+    return composedOf(kDiaeresisVowels, small);
 }
 
 } // namespace letrano::scan

@@ -40,6 +40,9 @@ public:
     // The vowel that the pending dead key composes with the key at `position`.
     std::optional<std::string_view> circumflex(int position) const;
     std::optional<std::string_view> diaeresis(int position) const;
+    // The vowel that it composes with a key's small letter, wherever the key is.
+    static std::optional<std::string_view> circumflexOf(std::string_view small);
+    static std::optional<std::string_view> diaeresisOf(std::string_view small);
 
 private:
     enum class DeadKey { Composes, None };

@@ -13,6 +13,14 @@ ScanEntry KeyboardState::entry(int at) const {
         const std::string& word = strip.words[static_cast<std::size_t>(at - kFirstWord)];
         return {word, word, EntryKind::Word, kFirstWordButton + (at - kFirstWord)};
     }
+    if (at == kLettersSelector && !letters.empty())
+        return {kLettersSelectorText, kLettersSelectorText, EntryKind::LetterSelector,
+                kLettersButton};
+    if (letters.holds(at)) {
+        const auto index = static_cast<std::size_t>(at - kFirstLetter);
+        return {letters.letters[index], letters.capitals[index], EntryKind::Letter,
+                kFirstLetterButton + (at - kFirstLetter)};
+    }
     if (at == kReadEntry && readKeyShown)
         return {kReadCommand, kReadCommand, EntryKind::Command, kReadButton};
     return layout->entry(at);

@@ -4,6 +4,7 @@
 
 #include "masks/Bitmap.h"
 #include "scan/KeyLayout.h"
+#include "scan/LetterStrip.h"
 #include "scan/ReadKey.h"
 #include "scan/ScanTables.h"
 #include "scan/WordStrip.h"
@@ -36,9 +37,11 @@ struct KeyboardState {
     std::shared_ptr<const Bitmap> maskPicture;
     const KeyLayout* layout = &KeyLayout::azerty();
     WordStrip strip;
+    LetterStrip letters;       // "Lettres probables"
     bool readKeyShown = false; // "lire" is in the scan
 
-    // The entry at a position of the scan list, "mots" and the offered words included.
+    // The entry at a position of the scan list, "mots", "lettres" and the offered words
+    // and letters included.
     ScanEntry entry(int at) const;
     // The text of the current entry in the lower-case list, which names commands.
     std::string_view lowerEntry() const { return entry(position).lower; }

@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace letrano::scan {
@@ -34,27 +35,60 @@ void ScanCycle::step() {
     const int down = m_keyboard.downButton;
     m_keyboard.fuchsiaKey = down >= 1 && down <= kCharacterKeyCount ? down : 0;
     m_timers.timer2.setEnabled(m_options.alternance);
-    m_keyboard.rowSelectorShown =
-        isRowSelector(m_keyboard.position) || m_keyboard.position == kWordsSelector;
+    m_keyboard.rowSelectorShown = isRowSelector(m_keyboard.position) ||
+                                  m_keyboard.position == kWordsSelector ||
+                                  m_keyboard.position == kLettersSelector;
 
     if (failure)
         throw Failure(*failure);
 }
 
+namespace {
+
+// The strips the scan offers before "ligne 1", in this order, each while it holds
+// something: the words first, since one of them writes the most at once.
+constexpr std::array<int, 2> kStripSelectors = {kWordsSelector, kLettersSelector};
+
+bool offers(const KeyboardState& keyboard, int selector) {
+    return keyboard.entry(selector).kind != EntryKind::Blank;
+}
+
+// The first strip selector after `from` (the rest blank, or a selector passed by) that
+// offers something, else "ligne 1".
+int stripAfter(const KeyboardState& keyboard, int from) {
+    auto next = std::find(kStripSelectors.begin(), kStripSelectors.end(), from);
+    next = next == kStripSelectors.end() ? kStripSelectors.begin() : next + 1;
+    for (; next != kStripSelectors.end(); ++next) {
+        if (offers(keyboard, *next))
+            return *next;
+    }
+    return kFirstRowSelector;
+}
+
+} // namespace
+
 void ScanCycle::move() {
-    WordStrip& strip = m_keyboard.strip;
+    const WordStrip& strip = m_keyboard.strip;
+    const LetterStrip& letters = m_keyboard.letters;
     const int from = m_keyboard.position;
-    const bool entered = std::exchange(strip.entered, false);
+    const bool wordsEntered = std::exchange(m_keyboard.strip.entered, false);
+    const bool lettersEntered = std::exchange(m_keyboard.letters.entered, false);
     if (from >= kWordsSelector) {
-        // The words follow "mots" once it is pressed; after the last one, or when "mots"
-        // is passed by, the scan goes on to "ligne 1" as after a row.
+        // A strip's items follow its selector once it is pressed; after the last one the
+        // scan goes on to "ligne 1" as after a row. A selector passed by leads to the
+        // next strip, or to "ligne 1".
         const int next = from + 1;
-        if ((from == kWordsSelector && entered && !strip.empty()) ||
+        if ((from == kWordsSelector && wordsEntered && !strip.empty()) ||
             (from > kWordsSelector && strip.holds(next))) {
             m_keyboard.position = next;
             m_keyboard.phase = kWordPhase;
+        } else if ((from == kLettersSelector && lettersEntered && !letters.empty()) ||
+                   (from > kLettersSelector && letters.holds(next))) {
+            m_keyboard.position = next;
+            m_keyboard.phase = kLetterPhase;
         } else {
-            m_keyboard.position = kFirstRowSelector;
+            const bool selector = from == kWordsSelector || from == kLettersSelector;
+            m_keyboard.position = selector ? stripAfter(m_keyboard, from) : kFirstRowSelector;
             m_keyboard.phase = phaseOf(kFirstRowSelector);
         }
         return;
@@ -64,9 +98,9 @@ void ScanCycle::move() {
     m_keyboard.position = jumpFrom(reached);
     if (from == kBrowseEntry && m_keyboard.readKeyShown)
         m_keyboard.position = kReadEntry;
-    // While words are offered, "mots" is the first row selector of the idle cycle.
-    if (from == kRestBlank && !strip.empty())
-        m_keyboard.position = kWordsSelector;
+    // While a strip offers something, its selector comes first in the idle cycle.
+    if (from == kRestBlank)
+        m_keyboard.position = stripAfter(m_keyboard, kRestBlank);
 }
 
 void ScanCycle::keepPace(int from) {
@@ -76,7 +110,8 @@ void ScanCycle::keepPace(int from) {
         return from == row.rowStart && at == row.firstKey;
     });
     const bool firstItem = at == kFirstRowSelector || rowEntered ||
-                           (from == kWordsSelector && at == kFirstWord);
+                           (from == kWordsSelector && at == kFirstWord) ||
+                           (from == kLettersSelector && at == kFirstLetter);
     if (firstItem)
         m_timers.timer1.postpone(settings.firstItemWaitMs);
 

@@ -22,6 +22,7 @@ struct ScanOptions {
     bool voiceEcho = false;              // "Écho vocal"
     SwitchSettings contacteur;           // "Réglages du contacteur"
     bool keepStatistics = false;         // "Tenir des statistiques"
+    bool probableLetters = false;        // "Lettres probables"
 
     bool operator==(const ScanOptions&) const = default;
 };

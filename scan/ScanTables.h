@@ -12,7 +12,7 @@
 // Texts are Windows-1252 bytes, like the notepad's text.
 namespace letrano::scan {
 
-enum class EntryKind { Blank, Character, Command, RowSelector, WordSelector, Word };
+enum class EntryKind { Blank, Character, Command, RowSelector, WordSelector, Word, LetterSelector, Letter };
 
 struct ScanEntry {
     std::string_view lower;

@@ -30,6 +30,7 @@ struct Settings {
     bool balayageAuditif = false;  // "Balayage auditif"
     bool echoVocal = false;        // "Écho vocal"
     bool statistiques = false;     // "Tenir des statistiques"
+    bool lettresProbables = false; // "Lettres probables"
     // "Réglages du contacteur", not yet brought into their ranges.
     bool contacteurClavier = false; // Space and Enter press the switch
     int tempsAcceptation = 0;       // ms held before a press counts

@@ -35,7 +35,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 20> kFields = {{
+const std::array<Field, 21> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -50,6 +50,7 @@ const std::array<Field, 20> kFields = {{
     {"BalayageAuditif", &Settings::balayageAuditif, true},
     {"EchoVocal", &Settings::echoVocal, true},
     {"Statistiques", &Settings::statistiques, true},
+    {"LettresProbables", &Settings::lettresProbables, true},
     {"ContacteurClavier", &Settings::contacteurClavier, true},
     {"TempsAcceptation", &Settings::tempsAcceptation, true},
     {"AntiRebond", &Settings::antiRebond, true},
@@ -160,6 +161,13 @@ void writeSettings(const std::string& path, const Settings& values) {
     }
     if (!replaceFile(path, file.serialise()))
         failWriting(path);
+}
+
+std::vector<std::string_view> settingsKeys() {
+    std::vector<std::string_view> keys;
+    for (const Field& field : kFields)
+        keys.push_back(field.key);
+    return keys;
 }
 
 } // namespace letrano::settings

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace letrano::settings {
 
@@ -27,5 +29,8 @@ Settings readSettings(const std::string& path);
 // "Impossible d'écrire dans <path>" when the file cannot be written; no temporary
 // file is left behind.
 void writeSettings(const std::string& path, const Settings& values);
+
+// The keys of the section "Form", in the order they are written.
+std::vector<std::string_view> settingsKeys();
 
 } // namespace letrano::settings

@@ -69,6 +69,7 @@ std::string optionsInForce(const ScanOptions& options) {
         {"Clavierparfrquence1", options.frequencyKeyboard},
         {"Balayageauditif1", options.auditoryScanning},
         {"Echovocal1", options.voiceEcho},
+        {"Lettresprobables1", options.probableLetters},
         {"clavier", options.contacteur.keyboardSwitch},
         {"pasapas", options.contacteur.stepScanning},
     };

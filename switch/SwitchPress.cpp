@@ -17,7 +17,7 @@ void SwitchPress::FormClick() {
     // After a choice (a word and "lire" are ones) the scan starts again at the row
     // selectors; entering a row, "parcours", "mots" and the rest blank leave it where it is.
     const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed) ||
-                        pressed == kReadEntry;
+                        m_keyboard.letters.holds(pressed) || pressed == kReadEntry;
     if (m_options.reinitialiser && choice)
         m_keyboard.position = kRestBlank;
     m_host.focusNotepad();
@@ -38,6 +38,12 @@ void SwitchPress::SelectScanItem() {
         m_words.choose(m_keyboard.position);
         if (!m_editor.insertMode())
             m_editor.PressEndKey();
+        break;
+    case EntryKind::LetterSelector:
+        m_keyboard.letters.entered = true;
+        break;
+    case EntryKind::Letter:
+        typeLetter();
         break;
     default:
         // A word may be spelt as a command is named; only the keyboard runs commands.
@@ -89,11 +95,9 @@ void SwitchPress::typeCharacterKey() {
         m_keyboard.rowSelectorShown = false;
     } else if (pageKey) {
         m_keyboard.setLayout(*layout.otherPage());
-    } else if (m_keyboard.caseMode == CaseMode::Lower) {
-        typed = lowerCaseChoice();
-    } else if (!m_keyboard.deadKeyDown()) {
-        // No vowel is composed in capitals; pending dead keys wait for small letters.
-        typed = m_keyboard.upperEntry();
+    } else {
+        typed = caseChoice(m_keyboard.layout->circumflex(m_keyboard.position),
+                           m_keyboard.layout->diaeresis(m_keyboard.position));
     }
     if (typed) {
         type(*typed);
@@ -110,19 +114,34 @@ void SwitchPress::type(std::string_view text) {
     m_editor.TypeText(text);
 }
 
-std::optional<std::string_view> SwitchPress::lowerCaseChoice() {
-    const int position = m_keyboard.position;
+void SwitchPress::typeLetter() {
+    // A probable letter types what its key would: in the case shown, through a dead key
+    // pending in small letters.
+    const std::string_view small = m_keyboard.lowerEntry();
+    if (const auto typed =
+            caseChoice(KeyLayout::circumflexOf(small), KeyLayout::diaeresisOf(small)))
+        type(*typed);
+    if (!m_editor.insertMode())
+        m_editor.PressEndKey();
+}
+
+std::optional<std::string_view> SwitchPress::caseChoice(std::optional<std::string_view> circumflex,
+                                                        std::optional<std::string_view> diaeresis) {
+    if (m_keyboard.caseMode == CaseMode::Upper) {
+        // No vowel is composed in capitals; pending dead keys wait for small letters.
+        if (m_keyboard.deadKeyDown())
+            return std::nullopt;
+        return m_keyboard.upperEntry();
+    }
     if (m_keyboard.circumflexPending) {
-        const auto vowel = m_keyboard.layout->circumflex(position);
-        if (vowel)
+        if (circumflex)
             m_keyboard.circumflexPending = false;
-        return vowel;
+        return circumflex;
     }
     if (m_keyboard.diaeresisPending) {
-        const auto vowel = m_keyboard.layout->diaeresis(position);
-        if (vowel)
+        if (diaeresis)
             m_keyboard.diaeresisPending = false;
-        return vowel;
+        return diaeresis;
     }
     if (m_keyboard.deadKeyDown())
         return std::nullopt;

@@ -32,9 +32,12 @@ private:
     // Acts on a command or a key of the keyboard panel.
     void selectKeyboardEntry();
     void typeCharacterKey();
+    void typeLetter();
     void type(std::string_view text);
-    // The text the lower-case branch types at this press, if any.
-    std::optional<std::string_view> lowerCaseChoice();
+    // The text the highlighted key types at this press in the case shown, if any, given
+    // the vowels a pending dead key would compose with it.
+    std::optional<std::string_view> caseChoice(std::optional<std::string_view> circumflex,
+                                               std::optional<std::string_view> diaeresis);
 
     KeyboardState& m_keyboard;
     const ScanOptions& m_options;

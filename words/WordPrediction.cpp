@@ -87,12 +87,17 @@ bool WordPrediction::inside() const {
 }
 
 void WordPrediction::afterEvent() {
-    if (!m_options.predictWords)
+    // The probable letters learn from the user's words too.
+    if (!m_options.predictWords && !m_options.probableLetters)
         return;
     const std::string_view before = context();
     if (m_changes != m_offeredAt) {
         learnFinishedWord(before);
         m_growth.remember(before);
+    }
+    if (!m_options.predictWords) {
+        m_offeredAt = m_changes;
+        return;
     }
     if (inside())
         return;

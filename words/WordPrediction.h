@@ -49,6 +49,10 @@ public:
     void afterEvent();
 
     bool inside() const;
+    // The predictor, which reads the lexicon on first use.
+    predict::Predictor& predictor();
+    // The notepad's text before the insertion point.
+    std::string_view context() const;
     // The strip the words would make after `before`, in the case the keyboard is in.
     WordStrip stripFor(std::string_view before);
     void choose(int position);
@@ -58,9 +62,7 @@ public:
     void beforeTyping(std::string_view text);
 
 private:
-    predict::Predictor& predictor();
     std::size_t insertionPoint() const;
-    std::string_view context() const;
     void learnFinishedWord(std::string_view before);
     // Whether `before` ends with the space that the last chosen word brought.
     bool spaceOfChoiceEnds(std::string_view before) const;

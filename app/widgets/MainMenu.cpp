@@ -2,56 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/MainMenu.h"
 
+#include "app/widgets/MenuItems.h"
+
 #include <QMenu>
 
 #include <array>
 
 namespace letrano::app {
-
-namespace {
-
-struct MenuItem {
-    const char* menu;     // caption of its menu
-    const char* name;     // empty for a separator
-    const char* caption;
-    bool checkable;
-};
-
-// Top to bottom, menu by menu; no item has a shortcut key.
-constexpr std::array<MenuItem, 30> kItems = {{
-    {"Fichier", "Ouvrir1", "Ouvrir", false},
-    {"Fichier", "Enregistrer1", "Enregistrer", false},
-    {"Fichier", "", "", false},
-    {"Fichier", "Imprimer1", "Imprimer", false},
-    {"Fichier", "", "", false},
-    {"Fichier", "Quitter1", "Quitter", false},
-    {"Options", "CacheClavier1", "Cache-Clavier", true},
-    {"Options", "", "", false},
-    {"Options", "Rinitialiseraprschoix1", "Réinitialiser après choix", true},
-    {"Options", "", "", false},
-    {"Options", "Activerdoubleclic1", "Activer double-clic", true},
-    {"Options", "DoubleCliceffacer1", "Double-Clic = effacer", true},
-    {"Options", "", "", false},
-    {"Options", "AlternanceMAJmin1", "Alternance MAJ/min", true},
-    {"Options", "", "", false},
-    {"Options", "Prdictiondemots1", "Prédiction de mots", true},
-    {"Options", "Clavierparfrquence1", "Clavier par fréquence", true},
-    {"Options", "Rglagesducontacteur1", "Réglages du contacteur...", false},
-    {"Options", "", "", false},
-    {"Options", "Balayageauditif1", "Balayage auditif", true},
-    {"Options", "Echovocal1", "Écho vocal", true},
-    {"Options", "Lireletexte1", "Lire le texte", false},
-    {"Options", "", "", false},
-    {"Options", "Tenirdesstatistiques1", "Tenir des statistiques", true},
-    {"Options", "Statistiques1", "Statistiques...", false},
-    {"Options", "", "", false},
-    {"Options", "Polices1", "Polices", false},
-    {"Aide", "Modedemploi1", "Mode d'emploi", false},
-    {"Aide", "", "", false},
-    {"Aide", "Apropos1", "A propos...", false},
-}};
-
-} // namespace
 
 MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose)
     : QMenuBar(parent) {
@@ -75,7 +32,7 @@ MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose
             choose(key);
         });
     };
-    for (const MenuItem& item : kItems) {
+    for (const MenuItem& item : kMenuItems) {
         QMenu* menu = menuFor(item.menu);
         // The greyed voice items say why in their hint.
         menu->setToolTipsVisible(true);
@@ -105,6 +62,7 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("AlternanceMAJmin1")->setChecked(options.alternance);
     item("Prdictiondemots1")->setChecked(options.predictWords);
     item("Clavierparfrquence1")->setChecked(options.frequencyKeyboard);
+    item("Lettresprobables1")->setChecked(options.probableLetters);
     item("Balayageauditif1")->setChecked(options.auditoryScanning);
     item("Echovocal1")->setChecked(options.voiceEcho);
     item("Tenirdesstatistiques1")->setChecked(options.keepStatistics);

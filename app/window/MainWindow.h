@@ -21,7 +21,7 @@
 #include "app/window/SwitchKeyFilter.h"
 #include "app/platform/TimerDriver.h"
 #include "app/widgets/ToolBar.h"
-#include "app/widgets/WordStripView.h"
+#include "app/widgets/StripView.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
@@ -57,7 +57,8 @@ public:
     form::MainForm& form() { return m_form; }
     ClickArea* surface() const { return m_surface; }
     KeyboardPanel* keyboardPanel() const { return m_panel; }
-    WordStripView* wordStrip() const { return m_wordStrip; }
+    StripView* wordStrip() const { return m_wordStrip; }
+    StripView* letterStrip() const { return m_letterStrip; }
     RestZone* restZone() const { return m_restZone; }
     ToolBar* toolBar() const { return m_toolBar; }
     QComboBox* keyboardFontBox() const { return m_keyboardFontBox; }
@@ -86,6 +87,8 @@ protected:
 
 private:
     void buildSurface();
+    // The notepad's place, under the probable letters' strip while it shows.
+    void placeNotepad(bool underLetters);
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
     void showStatistics();
@@ -126,7 +129,8 @@ private:
     ToolBar* m_toolBar = nullptr;
     RestZone* m_restZone = nullptr;
     KeyboardPanel* m_panel = nullptr;
-    WordStripView* m_wordStrip = nullptr;
+    StripView* m_wordStrip = nullptr;
+    StripView* m_letterStrip = nullptr;
     QComboBox* m_keyboardFontBox = nullptr;
     QSlider* m_speedBar = nullptr;
     ScanBox* m_lowerBox = nullptr;

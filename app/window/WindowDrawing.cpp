@@ -69,7 +69,13 @@ void MainWindow::followFocus(QWidget* now) {
 void MainWindow::refresh() {
     const scan::KeyboardState& keyboard = m_form.keyboard();
     m_panel->draw(keyboard);
-    m_wordStrip->draw(keyboard, m_form.options());
+    const scan::ScanOptions& options = m_form.options();
+    m_wordStrip->draw(keyboard, options.predictWords, keyboard.strip.words, options.wordCount);
+    const bool capitals = keyboard.caseMode == scan::CaseMode::Upper;
+    m_letterStrip->draw(keyboard, options.probableLetters,
+                        capitals ? keyboard.letters.capitals : keyboard.letters.letters,
+                        scan::kMaxLetters);
+    placeNotepad(options.probableLetters);
     // Only what changed is set again, and the box out of sight takes its text as it
     // comes back: a scan step lays out and repaints one text.
     const bool upperCase = keyboard.caseMode == scan::CaseMode::Upper;

@@ -56,10 +56,11 @@ void MainWindow::connectEvents(QApplication& application) {
         ClickArea* area;
         std::vector<Press> takes;
     };
-    const std::array<SwitchSurface, 5> switchSurfaces = {{
+    const std::array<SwitchSurface, 6> switchSurfaces = {{
         {m_surface, {Press::Left, Press::DoubleClick, Press::Right}},
         {m_panel, {Press::Left, Press::DoubleClick, Press::Right}},
         {m_wordStrip, {Press::Left, Press::DoubleClick, Press::Right}},
+        {m_letterStrip, {Press::Left, Press::DoubleClick, Press::Right}},
         {m_restZone, {Press::Left, Press::Right}},
         {m_toolBar, {Press::DoubleClick}},
     }};
@@ -80,7 +81,8 @@ void MainWindow::connectEvents(QApplication& application) {
     connect(m_restZone, &ClickArea::pointerMoved, this, handler(&MainForm::Panel2MouseMove));
     auto keyPress = [this](int key) { run([this, key] { m_form.KeyButtonPress(key); }); };
     connect(m_panel, &KeyboardPanel::keyClicked, this, keyPress);
-    connect(m_wordStrip, &WordStripView::keyClicked, this, keyPress);
+    connect(m_wordStrip, &StripView::keyClicked, this, keyPress);
+    connect(m_letterStrip, &StripView::keyClicked, this, keyPress);
     connect(m_lowerBox, &ScanBox::entryPicked, this, [this](int step) {
         const int index = m_form.keyboard().position + step;
         run([this, index] { m_form.ComboBox1Change(index); });

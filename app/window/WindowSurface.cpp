@@ -27,7 +27,19 @@ QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int widt
     return label;
 }
 
+// The notepad's place; while the probable letters are shown, their strip takes its top.
+constexpr QRect kNotepadPlace(8, 328, 777, 209);
+constexpr int kLetterStripTop = 328;
+constexpr int kLetterStripRoom = 28;
+
 } // namespace
+
+void MainWindow::placeNotepad(bool underLetters) {
+    const QRect place = underLetters ? kNotepadPlace.adjusted(0, kLetterStripRoom, 0, 0)
+                                     : kNotepadPlace;
+    if (m_notepad->geometry() != place)
+        m_notepad->setGeometry(place);
+}
 
 void MainWindow::buildSurface() {
     m_surface = new ClickArea(this);
@@ -45,7 +57,7 @@ void MainWindow::buildSurface() {
     m_lowerBox->setGeometry(8, 296, 65, 21);
     m_lowerBox->setAccessibleName(QStringLiteral("Élément balayé, minuscules"));
     m_notepad = new NotepadView(m_form.notepad(), m_surface);
-    m_notepad->setGeometry(8, 328, 777, 209);
+    m_notepad->setGeometry(kNotepadPlace);
     m_notepad->setAccessibleName(QStringLiteral("Texte"));
     m_speedBar = new QSlider(Qt::Horizontal, m_surface);
     m_speedBar->setAccessibleName(QStringLiteral("Balayage"));
@@ -60,9 +72,13 @@ void MainWindow::buildSurface() {
     m_panel->setGeometry(160, 56, 625, 241);
     m_panel->setAttribute(Qt::WA_NoMousePropagation);
     // In the band between the keyboard and the notepad, right of the scan boxes.
-    m_wordStrip = new WordStripView(m_surface);
+    m_wordStrip = new StripView(StripView::kWords, m_surface);
     m_wordStrip->setGeometry(80, 300, 705, 25);
     m_wordStrip->setAttribute(Qt::WA_NoMousePropagation);
+    // Under it, over the notepad's top while "Lettres probables" is ticked.
+    m_letterStrip = new StripView(StripView::kLetters, m_surface);
+    m_letterStrip->setGeometry(80, kLetterStripTop, 705, 25);
+    m_letterStrip->setAttribute(Qt::WA_NoMousePropagation);
     m_keyboardFontBox = new QComboBox(m_surface);
     m_keyboardFontBox->setEditable(true);
     // Each keystroke is a change of its own: nothing completes what the user types.

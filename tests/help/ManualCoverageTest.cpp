@@ -6,7 +6,9 @@
 // every "partie N" leads to a part that exists. Each check is first shown to reject a
 // broken sample, then run on the manual itself, read by the program's own reader.
 
+#include "app/widgets/MenuItems.h"
 #include "help/RtfReader.h"
+#include "settings/SettingsFile.h"
 #include "tests/help/RealManual.h"
 
 #include <gtest/gtest.h>
@@ -26,32 +28,22 @@ namespace {
 
 // ------------------------------------------------------------------ what the program shows
 
-// The items of the "Options" menu, as app/MainMenu.cpp captions them, top to bottom.
-// A new option needs its chapter in the manual: add its caption here, and a heading of
-// the manual must name it between guillemets.
-constexpr std::string_view kOptionsMenu[] = {
-    "Cache-Clavier",         "Réinitialiser après choix",
-    "Activer double-clic",   "Double-Clic = effacer",
-    "Alternance MAJ/min",    "Prédiction de mots",
-    "Clavier par fréquence", "Réglages du contacteur...",
-    "Balayage auditif",      "Écho vocal",
-    "Lire le texte",         "Tenir des statistiques",
-    "Statistiques...",       "Polices",
-};
+// The items of the "Options" menu as the window shows them, top to bottom: a new
+// option needs its chapter, a heading of the manual naming it between guillemets.
+std::vector<std::string_view> optionsMenu() {
+    std::vector<std::string_view> captions;
+    for (const app::MenuItem& item : app::kMenuItems) {
+        if (std::string_view(item.menu) == "Options" && *item.name != '\0')
+            captions.emplace_back(item.caption);
+    }
+    return captions;
+}
 
 // The settings of the "Réglages du contacteur" dialog, as app/SwitchSettingsDialog.cpp
 // captions them.
 constexpr std::string_view kSwitchSettings[] = {
     "Contacteur clavier (Espace et Entrée)", "Temps d'acceptation", "Anti-rebond",
     "Attente sur le premier élément",        "Balayage pas à pas",  "Pause après N tours",
-};
-
-// The keys of the settings file, as settings/SettingsFile.cpp writes them.
-constexpr std::string_view kSettingsKeys[] = {
-    "Coche1",           "Coche2",          "Coche3",         "Coche4",         "Police",
-    "Clavier",          "Taille",          "Vitesse",        "PredictionMots", "NombreMots",
-    "ClavierFrequence", "BalayageAuditif", "EchoVocal",      "Statistiques",   "ContacteurClavier",
-    "TempsAcceptation", "AntiRebond",      "AttentePremier", "PasAPas",        "PauseTours",
 };
 
 // The parts written for what the program gained after its first version, their titles
@@ -413,7 +405,7 @@ TEST_P(OptionsMenuTest, AHeadingNamesTheItem) {
         << "no heading of the manual names " << quoted(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, OptionsMenuTest, ::testing::ValuesIn(kOptionsMenu),
+INSTANTIATE_TEST_SUITE_P(Items, OptionsMenuTest, ::testing::ValuesIn(optionsMenu()),
                          [](const auto& info) { return testName(info.param); });
 
 class SwitchSettingsTest : public ManualTest,
@@ -435,7 +427,7 @@ TEST_P(SettingsKeyTest, TheManualNamesTheKey) {
         << "the manual never names the line " << GetParam() << "= of the settings file";
 }
 
-INSTANTIATE_TEST_SUITE_P(SettingsFile, SettingsKeyTest, ::testing::ValuesIn(kSettingsKeys),
+INSTANTIATE_TEST_SUITE_P(SettingsFile, SettingsKeyTest, ::testing::ValuesIn(settings::settingsKeys()),
                          [](const auto& info) { return testName(info.param); });
 
 class AddedPartTest : public ManualTest, public ::testing::WithParamInterface<std::string_view> {};

@@ -28,12 +28,13 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 7> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 8> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
     {"fonts", [](form::MainForm& form) { return fontsLine(form); }},
     {"words", [](form::MainForm& form) { return wordsLine(form); }},
+    {"letters", [](form::MainForm& form) { return lettersLine(form); }},
     {"extras", [](form::MainForm& form) { return extrasLine(form); }},
     {"stats", [](form::MainForm& form) { return statsLine(form); }},
 }};

@@ -131,6 +131,15 @@ std::string wordsLine(const form::MainForm& form) {
     return line;
 }
 
+std::string lettersLine(const form::MainForm& form) {
+    std::string line = "letters";
+    for (const std::string& letter : form.keyboard().letters.letters) {
+        line += ' ';
+        line += quotedText(letter);
+    }
+    return line;
+}
+
 std::string extrasLine(const form::MainForm& form) {
     const scan::ScanOptions& options = form.options();
     std::string line = "extras";

@@ -20,6 +20,8 @@ std::string optionsLine(const form::MainForm& form);
 std::string fontsLine(const form::MainForm& form);
 // The words the strip offers, each quoted as the text field is.
 std::string wordsLine(const form::MainForm& form);
+// The letters "Lettres probables" offers, in small letters, each quoted so.
+std::string lettersLine(const form::MainForm& form);
 // The options that the first version did not have, in a fixed order.
 std::string extrasLine(const form::MainForm& form);
 

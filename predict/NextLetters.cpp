@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "predict/NextLetters.h"
+
+#include "predict/Letters.h"
+#include "predict/Ranking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace letrano::predict {
+
+namespace {
+
+std::size_t foldedLength(char byte) { return foldedKey(std::string_view(&byte, 1)).size(); }
+
+// The letter of `word` that follows the first `typedKeyLength` bytes of its key, in
+// small letters; none when the word ends there. Where the typed letters stop inside a
+// ligature ("so" of "sœur"), the letter is the ligature's next one written out ("e"),
+// which is what the user types next to reach the word.
+std::optional<unsigned char> letterAfter(std::string_view word, std::string_view key,
+                                         std::size_t typedKeyLength) {
+    if (key.size() <= typedKeyLength)
+        return std::nullopt;
+    std::size_t folded = 0;
+    for (const char byte : word) {
+        if (folded == typedKeyLength) {
+            const std::string small = straightApostrophes(lowerCase(std::string_view(&byte, 1)));
+            return static_cast<unsigned char>(small[0]);
+        }
+        folded += foldedLength(byte);
+        if (folded > typedKeyLength)
+            break;
+    }
+    return static_cast<unsigned char>(key[typedKeyLength]);
+}
+
+} // namespace
+
+NextLetters::NextLetters(const Lexicon& lexicon, const UserModel& model)
+    : m_lexicon(lexicon), m_model(model) {}
+
+void NextLetters::addLexiconWords(std::string_view key, Weights& weights) const {
+    const Lexicon::KeyRange range = m_lexicon.rangeOf(key);
+    m_lexicon.visitBestFirst(range, [&](std::size_t rank) {
+        const std::string_view word = m_lexicon.word(rank);
+        if (const auto letter = letterAfter(word, foldedKey(word), key.size()))
+            weights[*letter] += m_lexicon.frequency(rank);
+        return true;
+    });
+}
+
+void NextLetters::addUserWords(std::string_view key, Weights& weights) const {
+    const UserScore score(m_model.clock(), m_lexicon.topFrequency());
+    for (const UserWord& word : m_model.wordsWithKeyPrefix(key)) {
+        if (const auto letter = letterAfter(word.word, word.key, key.size()))
+            weights[*letter] += std::exp2(score(word));
+    }
+}
+
+std::vector<std::string> NextLetters::after(std::string_view typed,
+                                            std::span<const std::string> nextWords,
+                                            std::size_t count) const {
+    const std::string key = foldedKey(typed);
+    Weights weights{};
+    if (key.empty()) {
+        if (!m_firstLetters) {
+            m_firstLetters.emplace();
+            m_firstLetters->fill(0);
+            addLexiconWords(key, *m_firstLetters);
+        }
+        weights = *m_firstLetters;
+    } else {
+        addLexiconWords(key, weights);
+    }
+    addUserWords(key, weights);
+
+    std::vector<std::string> letters;
+    // "'" and "-" only inside a word, where they join its parts.
+    const auto add = [&](unsigned char letter) {
+        const std::string text(1, static_cast<char>(letter));
+        if (letters.size() < count && (isLetter(letter) || (isJoiner(letter) && !key.empty())) &&
+            std::find(letters.begin(), letters.end(), text) == letters.end())
+            letters.push_back(text);
+    };
+    if (key.empty()) {
+        for (const std::string& word : nextWords) {
+            if (const auto letter = letterAfter(word, foldedKey(word), 0))
+                add(*letter);
+        }
+    }
+    std::array<unsigned char, 256> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](unsigned char a, unsigned char b) { return weights[a] > weights[b]; });
+    for (const unsigned char letter : order) {
+        if (weights[letter] <= 0)
+            break;
+        add(letter);
+    }
+    return letters;
+}
+
+} // namespace letrano::predict

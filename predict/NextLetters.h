@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "predict/Lexicon.h"
+#include "predict/UserModel.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace letrano::predict {
+
+// The letters most likely to come next in the word being typed, best first, each a
+// small letter ("'" and "-" too, inside a word): every word of the lexicon and of this
+// user that goes on from the letters typed (blind to case and accents, as the offers
+// are) gives its next letter its frequency, and this user's words their worth as the
+// offers rank them. Before a word's first letter, the first letters of the words
+// foreseen next come first, then those of all words.
+class NextLetters {
+public:
+    NextLetters(const Lexicon& lexicon, const UserModel& model);
+
+    std::vector<std::string> after(std::string_view typed,
+                                   std::span<const std::string> nextWords,
+                                   std::size_t count) const;
+
+private:
+    using Weights = std::array<double, 256>;
+    void addLexiconWords(std::string_view key, Weights& weights) const;
+    void addUserWords(std::string_view key, Weights& weights) const;
+
+    const Lexicon& m_lexicon;
+    const UserModel& m_model;
+    // The lexicon's first letters, the same before every word.
+    mutable std::optional<Weights> m_firstLetters;
+};
+
+} // namespace letrano::predict

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scan/KeyboardState.h"
+#include "scan/ScanOptions.h"
+#include "words/WordPrediction.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace letrano::predict {
+class NextLetters;
+}
+
+namespace letrano::scan {
+
+// "Lettres probables": the strip of the letters most likely to come next in the word
+// being written, found again after every change of the text while the scan is not
+// inside it. The words it draws on are the predictor's, learnt as the word strip's are.
+class LetterPrediction {
+public:
+    // How many letters the strip holds: measured with letrano-rate, see the README.
+    static constexpr std::size_t kLetterCount = 6;
+
+    LetterPrediction(KeyboardState& keyboard, ScanOptions& options, WordPrediction& words);
+    ~LetterPrediction();
+    LetterPrediction(const LetterPrediction&) = delete;
+    LetterPrediction& operator=(const LetterPrediction&) = delete;
+
+    void Lettresprobables1Click();
+    // After every event: offers the letters for the text as it now is.
+    void afterEvent();
+    bool inside() const;
+    // The letters the strip would hold after `before`.
+    LetterStrip stripFor(std::string_view before);
+
+private:
+    KeyboardState& m_keyboard;
+    ScanOptions& m_options;
+    WordPrediction& m_words;
+    std::unique_ptr<predict::NextLetters> m_next;
+    // The end of the text the strip was found for, to know when to look again.
+    std::string m_offeredFor;
+    bool m_offered = false;
+};
+
+} // namespace letrano::scan
