@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Letrano maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "predict/NextLetters.h"
+
+#include "notepad/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace letrano::predict {
+namespace {
+
+// Frequencies far apart, so that each case's order says which words counted.
+constexpr std::string_view kLexicon = "caf\xC3\xA9\t1000\n"
+                                      "car\t500\n"
+                                      "cas\t300\n"
+                                      "cabane\t100\n"
+                                      "\xC3\xA9t\xC3\xA9\t800\n"
+                                      "s\xC5\x93ur\t400\n"
+                                      "aujourd'hui\t200\n"
+                                      "Paris\t50\n";
+
+struct Case {
+    const char* name;
+    std::string typed; // UTF-8
+    std::vector<std::string> nextWords;
+    std::vector<std::string> learnt; // words this user wrote, once each
+    std::size_t count;
+    std::vector<std::string> letters; // UTF-8, best first
+};
+
+class NextLettersTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NextLettersTest, OffersTheLettersThatComeNextBestFirst) {
+    const Case& c = GetParam();
+    const Lexicon lexicon = Lexicon::parse(kLexicon);
+    UserModel model;
+    for (const std::string& word : c.learnt)
+        model.learn(*notepad::utf8ToCp1252(word), "");
+    std::vector<std::string> nextWords;
+    for (const std::string& word : c.nextWords)
+        nextWords.push_back(*notepad::utf8ToCp1252(word));
+    const NextLetters next(lexicon, model);
+    std::vector<std::string> shown;
+    for (const std::string& letter : next.after(*notepad::utf8ToCp1252(c.typed), nextWords, c.count))
+        shown.push_back(notepad::cp1252ToUtf8(letter));
+    EXPECT_EQ(shown, c.letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, NextLettersTest,
+    ::testing::Values(
+        Case{"ByFrequency", "ca", {}, {}, 6, {"f", "r", "s", "b"}},
+        Case{"CutToTheCount", "ca", {}, {}, 2, {"f", "r"}},
+        // Blind to accents and case, as the offers are: the letter is the word's own.
+        Case{"TheWordsOwnAccent", "et", {}, {}, 6, {"é"}},
+        Case{"CaseOfTheTypedLettersIgnored", "CA", {}, {}, 1, {"f"}},
+        // A ligature is reached through its letters: "so" goes on with "e", "soe" with "u".
+        Case{"IntoALigature", "so", {}, {}, 6, {"e"}},
+        Case{"PastALigature", "soe", {}, {}, 6, {"u"}},
+        Case{"AJoinerInsideAWord", "aujourd", {}, {}, 6, {"'"}},
+        Case{"NothingGoesOnFromAWholeWord", "cabane", {}, {}, 6, {}},
+        // The user's words count too, as the offers weigh them: one use as the lexicon's
+        // 256th word, below "cabane" here.
+        Case{"TheUsersWords", "cab", {}, {"cabine"}, 6, {"a", "i"}},
+        Case{"AWordOnlyTheUserWrote", "zo", {}, {"zorro"}, 6, {"r"}},
+        // Before a word, the first letters of the words foreseen come first, then those
+        // of all words, in small letters; no joiner starts a word.
+        Case{"FirstLetters", "", {}, {}, 4, {"c", "é", "s", "a"}},
+        Case{"FirstLettersOfTheWordsForeseen", "", {"Paris", "sœur"}, {}, 3, {"p", "s", "c"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+} // namespace
+} // namespace letrano::predict
