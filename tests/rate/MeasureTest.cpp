@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace letrano::rate {
@@ -98,6 +99,56 @@ INSTANTIATE_TEST_SUITE_P(
         Untypable{"AddressDateAndSumOnTheFirstKeyboard", kAddressDateAndSum, false, "@"},
         Untypable{"AddressDateAndSumOnTheFrequencyKeyboard", kAddressDateAndSum, true, ""}),
     [](const ::testing::TestParamInfo<Untypable>& info) { return info.param.name; });
+
+struct Ligature {
+    const char* name;
+    std::string utf8;
+    RateOptions options;
+    std::string untypable;
+};
+
+void PrintTo(const Ligature& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LigatureTest : public ::testing::TestWithParam<Ligature> {};
+
+TEST_P(LigatureTest, ReachesAWordThroughTheLettersOfALigatureNoKeyTypes) {
+    const Ligature& c = GetParam();
+    const RateFigures figures = measure(textToType(c.utf8), c.options);
+    EXPECT_EQ(figures.untypable, c.untypable);
+    EXPECT_EQ(figures.exact, c.untypable.empty());
+    EXPECT_EQ(figures.unplannedErasures, 0);
+}
+
+// The first keyboard has no "œ" or "æ" key. The strip offers "sœur" only once "soe" is
+// typed, "œil" once "oe" is, and capitals while the keyboard is in them.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LigatureTest,
+    ::testing::Values(
+        Ligature{"ASmallOne", "ma s\xC5\x93ur", withOptions(true, false), ""},
+        Ligature{"AfterAnElision", "l'\xC5\x93il", withOptions(true, false), ""},
+        Ligature{"ACapitalAtASentenceStart", "\xC5\x92uvre compl\xC3\xA8te.",
+                 withOptions(true, false), ""},
+        // "C" typed with the keys leaves them in capitals: the small letters come back
+        // before "oe", for the strip to offer "Cœur".
+        Ligature{"AfterACapital", "Oui. C\xC5\x93ur bris\xC3\xA9.", withOptions(true, false), ""},
+        Ligature{"InCapitals", "MA S\xC5\x92UR EST L\xC3\x80", withOptions(true, false), ""},
+        // No word goes on from "qoe" or "qae": both are put in directly.
+        Ligature{"NoWordWritesThem", "q\xC5\x93q q\xC3\xA6q", withOptions(true, false), "\x9C\xE6"},
+        Ligature{"NoStrip", "ma s\xC5\x93ur", withOptions(false, false), "\x9C"},
+        // The frequency keyboard types it with its own key.
+        Ligature{"ItsKey", "ma s\xC5\x93ur", withOptions(true, true), ""}),
+    [](const ::testing::TestParamInfo<Ligature>& info) { return info.param.name; });
+
+TEST(LigatureLeadInTest, CountsOnlyOnAWordTheFirstLetterDoesNotPassOver) {
+    // Learnt in both cases, "Œ" and "œ" are one word to the strip: once "o" shows "Œ",
+    // typing "e" passes over "œ" too, so "oe" is no way to "œ".
+    const TextToType text =
+        textToType("\xC5\x92 \xC5\x92 \xC5\x92. \xC5\x93 \xC5\x93 \xC5\x93. Mais \xC5\x92");
+    const RateFigures figures = measure(text, withOptions(true, false, true));
+    EXPECT_EQ(figures.unplannedErasures, 0);
+}
 
 TEST(LearningTest, OnlyALearningPredictorOffersAWordSoonerTheSecondTime) {
     const TextToType text = textToType("Quincampoix, puis Quincampoix, enfin Quincampoix.");

@@ -6,6 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 #   TEXT       the text file
 #   OPTIONS    the options without their "--", comma separated ("predict,frequency")
 #   EXACT      when ON: the notepad must hold exactly the text, every character typed
+#   UNTYPABLE  when given: the characters the line must list as not typed, in UTF-8
 #   MAX_STEPS  when given: steps/char must stay under it
 # A user who knows the keyboard never types a character it must then erase: the
 # program says so on its error output, which must stay empty.
@@ -27,6 +28,16 @@ string(STRIP "${output}" output)
 string(REGEX REPLACE ".*\n" "" line "${output}")
 if(EXACT AND NOT line MATCHES " exact=yes untypable=\"\"$")
     message(FATAL_ERROR "not typed exactly with ${shown}:\n${line}")
+endif()
+if(DEFINED UNTYPABLE)
+    set(tail " exact=no untypable=\"${UNTYPABLE}\"")
+    string(FIND "${line}" "${tail}" found REVERSE)
+    string(LENGTH "${line}" lineLength)
+    string(LENGTH "${tail}" tailLength)
+    math(EXPR tailEnd "${found} + ${tailLength}")
+    if(found EQUAL -1 OR NOT tailEnd EQUAL lineLength)
+        message(FATAL_ERROR "${TEXT} with ${shown}: not only ${UNTYPABLE} left untyped:\n${line}")
+    endif()
 endif()
 if(DEFINED MAX_STEPS)
     if(NOT line MATCHES " steps/char=([0-9.]+) ")

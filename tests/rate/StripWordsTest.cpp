@@ -24,6 +24,7 @@ struct Case {
     std::string written;
     std::string text;
     std::vector<WordMove> moves;
+    std::size_t standIns = 0;
 };
 
 class StripWordsTest : public ::testing::TestWithParam<Case> {};
@@ -33,7 +34,7 @@ TEST_P(StripWordsTest, FindsTheWordsTheTextGoesOnWithAndTheirRepair) {
     scan::WordStrip strip;
     strip.words = c.words;
     strip.replaced = c.replaced;
-    EXPECT_EQ(wordMoves(strip, c.written, c.text), c.moves);
+    EXPECT_EQ(wordMoves(strip, c.written, c.text, c.standIns), c.moves);
 }
 
 // "je v" typed, the strip offering "veux" and "vais" for the "v".
@@ -59,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case({"AnElisionBringsNoSpace", {"le", "l'"}, 0, "", "l'eau", {{1, 2, false, false}}}),
         Case({"CaseCounts", {"Vais", "VAIS"}, 1, "je v", "je vais", {}}),
         Case({"BothWordsFit", {"vais", "vaisselle"}, 1, "je v", "je vaisselle est",
-              {{0, 7, true, false}, {1, 13, false, false}}})),
+              {{0, 7, true, false}, {1, 13, false, false}}}),
+        // "ma soe" typed for "ma sœur": the word replaces the "oe" with the rest.
+        Case({"TheLettersOfALigature", {"s\x9Curs", "s\x9Cur"}, 3, "ma s", "ma s\x9Cur est",
+              {{1, 8, false, false}}, 2}),
+        Case({"AWordThatKeepsSomeOfThem", {"\x9Cur"}, 1, "ma s", "ma s\x9Cur est", {}, 2}),
+        Case({"AWordThatStopsBeforeTheLigature", {"s", "s\x9Cur"}, 2, "ma s", "ma s\x9Cur",
+              {{1, 7, true, false}}, 1})),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace

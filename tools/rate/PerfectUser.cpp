@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rate/PerfectUser.h"
 
+#include "tools/rate/LigatureLetters.h"
+
 #include "notepad/Cp1252.h"
 #include "predict/Letters.h"
 #include "words/WordCase.h"
@@ -20,11 +22,41 @@ constexpr int kHorizonCharacters = 48;
 // The longest walk of the scan to an entry: once round the list and the words.
 constexpr int kLongestWalk = scan::kScanCount + scan::kMaxWords + 2;
 
+std::string smallLetters(std::string_view word) {
+    std::string small(word);
+    std::transform(small.begin(), small.end(), small.begin(), notepad::cp1252Lower);
+    return small;
+}
+
+// Whether `word`, foreseen after a ligature's letters, is still offered once they are
+// typed when `first` is the strip after the first of them: typing on passes over every
+// word a strip showed, in whatever case, so one shown there in another case only may
+// be gone by then.
+bool keptAfter(const scan::WordStrip& first, std::string_view word) {
+    const std::string small = smallLetters(word);
+    return std::find(first.words.begin(), first.words.end(), word) != first.words.end() ||
+           std::none_of(first.words.begin(), first.words.end(),
+                        [&](const std::string& shown) { return smallLetters(shown) == small; });
+}
+
+// Where the layout holds the command `name`.
+int commandPosition(const scan::KeyLayout& layout, std::string_view name) {
+    for (const scan::RowInfo& row : scan::rows()) {
+        for (int p = row.firstKey; p <= row.lastKey; ++p) {
+            const scan::ScanEntry& entry = layout.entry(p);
+            if (entry.kind == scan::EntryKind::Command && entry.lower == name)
+                return p;
+        }
+    }
+    throw std::logic_error("no command " + std::string(name));
+}
+
 } // namespace
 
 PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text, bool wordsOffered)
     : m_driver(driver), m_text(text), m_wordsOffered(wordsOffered),
-      m_paths(*driver.keyboard().layout, wordsOffered) {}
+      m_paths(*driver.keyboard().layout, wordsOffered),
+      m_smallLetters(commandPosition(*driver.keyboard().layout, "maj/min")) {}
 
 void PerfectUser::write() {
     // Each move writes a character or more, or erases one typed wrong: a model of
@@ -40,20 +72,23 @@ void PerfectUser::write() {
 void PerfectUser::move() {
     const std::string_view written = m_driver.text();
     const std::string_view text = m_text.bytes;
-    if (!text.starts_with(written)) {
+    const scan::CaseMode mode = m_driver.keyboard().caseMode;
+    // Letters typed for a ligature stand for it until the word that writes it is chosen.
+    const std::optional<LettersForLigature> standing = lettersForLigature(written, text, mode);
+    if (!standing && !text.starts_with(written)) {
         ++m_unplannedErasures;
         pressKey(m_paths.erasePosition());
         return;
     }
-    const std::size_t at = written.size();
-    // What no key types may still come with a word of the strip.
-    const bool untypable = putInDirectly(at);
-    const scan::CaseMode mode = m_driver.keyboard().caseMode;
+    const std::size_t at = standing ? standing->at : written.size();
+    const std::size_t standIns = standing ? standing->letters : 0;
+    // What no key types may still come with a word of the strip; so must the ligature
+    // whose letters stand for it.
+    const bool untypable = standing || putInDirectly(at);
     const std::vector<WordMove> words =
-        m_wordsOffered ? wordMoves(m_driver.keyboard().strip, written, text)
+        m_wordsOffered ? wordMoves(m_driver.keyboard().strip, text.substr(0, at), text, standIns)
                        : std::vector<WordMove>{};
-    const std::optional<LeadIn> lead =
-        mode == scan::CaseMode::Lower ? leadIn(written) : std::nullopt;
+    const std::optional<LeadIn> lead = leadIn(written, at, standIns);
     std::size_t farthest = at;
     for (const WordMove& word : words)
         farthest = std::max(farthest, word.covered);
@@ -75,6 +110,8 @@ void PerfectUser::move() {
     if (lead && lead->keySteps + stepsWith(lead->word, end, mode) < bestSteps) {
         for (const int position : lead->keys)
             pressKey(position);
+        if (lead->more)
+            return;
         if (m_driver.keyboard().strip.words != m_driver.stripAfter(lead->typed).words)
             throw std::logic_error("the strip after the letters leading to a word is not the one foreseen");
         choose(lead->word, end, mode);
@@ -84,62 +121,101 @@ void PerfectUser::move() {
         choose(*best, end, mode);
         return;
     }
+    if (standing)
+        throw std::logic_error("the letters typed for a ligature lead to no word that writes it");
     if (untypable) {
-        putIn(at);
+        if (smallLettersFirst(at, end, keys.steps))
+            pressKey(m_smallLetters);
+        else
+            putIn(at);
         return;
     }
     for (const int position : keys.firstPositions)
         pressKey(position);
 }
 
-std::optional<PerfectUser::LeadIn> PerfectUser::plainKeys(std::string_view letters) const {
+std::optional<PerfectUser::LeadIn> PerfectUser::plainKeys(std::string_view letters,
+                                                          scan::CaseMode mode) const {
     LeadIn lead;
     for (const char letter : letters) {
         const KeyWay* plain = nullptr;
         for (const KeyWay& way : m_paths.waysFor(std::string_view(&letter, 1))) {
-            if (way.from == scan::CaseMode::Lower && way.to == scan::CaseMode::Lower &&
-                (!plain || way.steps < plain->steps))
+            if (way.from == mode && way.to == mode && (!plain || way.steps < plain->steps))
                 plain = &way;
         }
         if (!plain)
             return std::nullopt;
-        lead.keys.insert(lead.keys.end(), plain->positions.begin(), plain->positions.end());
+        if (lead.keys.empty())
+            lead.keys = plain->positions;
         lead.keySteps += plain->steps;
     }
+    lead.more = letters.size() > 1;
     return lead;
 }
 
-std::optional<PerfectUser::LeadIn> PerfectUser::leadIn(std::string_view written) const {
-    const std::size_t at = written.size();
+std::optional<PerfectUser::LeadIn> PerfectUser::leadIn(std::string_view written, std::size_t at,
+                                                       std::size_t standIns) const {
     if (!m_wordsOffered || at >= m_text.bytes.size() || m_text.substitute[at])
         return std::nullopt;
-    const char letter = m_text.bytes[at];
-    const std::string small(1, notepad::cp1252Lower(letter));
-    const std::string plain = predict::foldedKey(small);
-    // One letter only: the strip is foreseen after it, whereas each further letter would
-    // pass over the words shown before it.
-    std::vector<std::string> tries;
-    for (const std::string& typed : {small, plain, plain.substr(0, 1)}) {
-        if (typed.size() == 1 && typed != std::string(1, letter) &&
-            std::find(tries.begin(), tries.end(), typed) == tries.end())
-            tries.push_back(typed);
-    }
+    const scan::CaseMode mode = m_driver.keyboard().caseMode;
     std::optional<LeadIn> best;
-    for (const std::string& typed : tries) {
-        std::optional<LeadIn> lead = plainKeys(typed);
+    // `ligature`: how many letters stand for the ligature at `at` once `typed` is; none
+    // when `typed` is one letter in place of the character.
+    const auto weigh = [&](const std::string& typed, std::size_t ligature) {
+        std::optional<LeadIn> lead = plainKeys(typed, mode);
         if (!lead)
-            continue;
+            return;
         lead->typed = std::string(written) + typed;
-        const std::vector<WordMove> words =
-            wordMoves(m_driver.stripAfter(lead->typed), lead->typed, m_text.bytes);
+        const scan::WordStrip strip = m_driver.stripAfter(lead->typed);
+        std::vector<WordMove> words =
+            ligature == 0 ? wordMoves(strip, lead->typed, m_text.bytes)
+                          : wordMoves(strip, written.substr(0, at), m_text.bytes, ligature);
+        if (lead->more) {
+            const scan::WordStrip first = m_driver.stripAfter(std::string(written) + typed.front());
+            std::erase_if(words, [&](const WordMove& word) {
+                return !keptAfter(first, strip.words[static_cast<std::size_t>(word.index)]);
+            });
+        }
         if (words.empty())
-            continue;
+            return;
         // The strip shows them in order: the first costs the fewest steps.
         lead->word = words.front();
         if (!best || lead->keySteps + lead->word.index < best->keySteps + best->word.index)
             best = std::move(lead);
+    };
+    const char letter = m_text.bytes[at];
+    if (standIns == 0 && mode == scan::CaseMode::Lower) {
+        const std::string small(1, notepad::cp1252Lower(letter));
+        const std::string plain = predict::foldedKey(small);
+        // One letter only: the strip is foreseen after it, whereas each further letter
+        // would pass over the words shown before it.
+        std::vector<std::string> tries;
+        for (const std::string& typed : {small, plain, plain.substr(0, 1)}) {
+            if (typed.size() == 1 && typed != std::string(1, letter) &&
+                std::find(tries.begin(), tries.end(), typed) == tries.end())
+                tries.push_back(typed);
+        }
+        for (const std::string& typed : tries)
+            weigh(typed, 0);
     }
+    // A ligature's letters go in one to a move, so that the strip after the last is
+    // foreseen from the one before it. Foreseen from here, a word may only come sooner,
+    // the words passed over on the way going behind it; one shown sooner is taken then.
+    if (const std::string letters = ligatureLetters(letter, mode);
+        !letters.empty() && standIns < letters.size() && putInDirectly(at))
+        weigh(letters.substr(standIns), letters.size());
     return best;
+}
+
+bool PerfectUser::smallLettersFirst(std::size_t at, std::size_t end, int keySteps) const {
+    const char letter = m_text.bytes[at];
+    if (!m_wordsOffered || m_driver.keyboard().caseMode != scan::CaseMode::Upper ||
+        m_text.substitute[at] || notepad::cp1252Lower(letter) != letter ||
+        ligatureLetters(letter, scan::CaseMode::Lower).empty())
+        return false;
+    return m_paths.stepsTo(m_smallLetters) +
+               m_paths.cheapest(m_text, at, end, scan::CaseMode::Lower).steps <=
+           keySteps;
 }
 
 bool PerfectUser::putInDirectly(std::size_t offset) const {

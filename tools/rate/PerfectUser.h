@@ -36,17 +36,24 @@ private:
     void move();
     // Letters that are not the text's but lead the strip to offer the word that is: a
     // small letter for a capital the strip then gives (at a sentence start, or a name),
-    // a plain letter for an accented one or "oe" for "œ" that no key types. The
-    // cheapest such move, if there is one.
+    // a plain letter for an accented one, or the letters of a ligature no key types
+    // ("oe" for "œ"), one at a time, the strip looked at after each. The cheapest such
+    // move from the text written up to `at`, after `standIns` of a ligature's letters.
     struct LeadIn {
-        std::vector<int> keys;
-        std::string typed;
+        std::vector<int> keys; // the first letter's
+        bool more = false;     // letters to type after it, in moves of their own
+        std::string typed;     // the notepad's text once all are typed
         WordMove word;
-        int keySteps = 0;
+        int keySteps = 0; // all the letters'
     };
-    std::optional<LeadIn> leadIn(std::string_view written) const;
-    // The keys of `letters` in small letters, or nothing when a key is missing.
-    std::optional<LeadIn> plainKeys(std::string_view letters) const;
+    std::optional<LeadIn> leadIn(std::string_view written, std::size_t at,
+                                 std::size_t standIns) const;
+    // The keys of `letters` in the case `mode`, or nothing when a key is missing.
+    std::optional<LeadIn> plainKeys(std::string_view letters, scan::CaseMode mode) const;
+    // Whether a small ligature no key types is met in capitals, and bringing the small
+    // letters back at once costs no more than the keys' `keySteps` from it to `end`: back
+    // first, they let its letters lead to its word ("Coe" to "Cœur").
+    bool smallLettersFirst(std::size_t at, std::size_t end, int keySteps) const;
     bool putInDirectly(std::size_t offset) const;
     void putIn(std::size_t offset);
     // The scan steps of choosing the word, repairing after it and typing on to `end`.
@@ -63,6 +70,7 @@ private:
     const TextToType& m_text;
     bool m_wordsOffered;
     KeyPaths m_paths;
+    int m_smallLetters; // "maj/min"
     std::string m_untypable;
     int m_unplannedErasures = 0;
 };

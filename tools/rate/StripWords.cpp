@@ -34,9 +34,13 @@ WordMove moveFor(std::size_t end, std::string_view word, std::string_view text) 
 } // namespace
 
 std::vector<WordMove> wordMoves(const scan::WordStrip& strip, std::string_view written,
-                                std::string_view text) {
+                                std::string_view text, std::size_t standIns) {
     std::vector<WordMove> moves;
-    const std::size_t start = written.size() - std::min(strip.replaced, written.size());
+    // A word that would keep some of the letters typed for the character cannot write it.
+    if (strip.replaced < standIns)
+        return moves;
+    const std::size_t replaced = strip.replaced - standIns;
+    const std::size_t start = written.size() - std::min(replaced, written.size());
     for (std::size_t i = 0; i < strip.words.size(); ++i) {
         const std::string_view word = strip.words[i];
         const std::size_t end = start + word.size();

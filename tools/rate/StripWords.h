@@ -22,8 +22,9 @@ struct WordMove {
 
 // The strip's words that write the text on from `written` (which the text starts with),
 // as a choice types them: in place of the letters typed of the word, then a space unless
-// the word is an elision.
+// the word is an elision. When the notepad holds besides `standIns` letters typed for
+// the text's next character ("oe" for "œ"), a word must replace them too and write it.
 std::vector<WordMove> wordMoves(const scan::WordStrip& strip, std::string_view written,
-                                std::string_view text);
+                                std::string_view text, std::size_t standIns = 0);
 
 } // namespace letrano::rate
