@@ -58,6 +58,7 @@ constexpr std::string_view kAddedParts[] = {
     "La voix : « Balayage auditif », « Écho vocal », « Lire le texte »",
     "Les statistiques : « Tenir des statistiques », « Statistiques... »",
     "Où Letrano range ses fichiers",
+    "Les lettres probables : « Lettres probables »",
 };
 
 // ------------------------------------------------------------------ reading the manual
