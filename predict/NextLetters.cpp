@@ -16,13 +16,13 @@ namespace {
 std::size_t foldedLength(char byte) { return foldedKey(std::string_view(&byte, 1)).size(); }
 
 // The letter of `word` that follows the first `typedKeyLength` bytes of its key, in
-// small letters; none when the word ends there. Where the typed letters stop inside a
+// small letters; 0 when the word ends there. Where the typed letters stop inside a
 // ligature ("so" of "sœur"), the letter is the ligature's next one written out ("e"),
 // which is what the user types next to reach the word.
-std::optional<unsigned char> letterAfter(std::string_view word, std::string_view key,
-                                         std::size_t typedKeyLength) {
+unsigned char letterAfter(std::string_view word, std::string_view key,
+                          std::size_t typedKeyLength) {
     if (key.size() <= typedKeyLength)
-        return std::nullopt;
+        return 0;
     std::size_t folded = 0;
     for (const char byte : word) {
         if (folded == typedKeyLength) {
@@ -45,8 +45,7 @@ void NextLetters::addLexiconWords(std::string_view key, Weights& weights) const 
     const Lexicon::KeyRange range = m_lexicon.rangeOf(key);
     m_lexicon.visitBestFirst(range, [&](std::size_t rank) {
         const std::string_view word = m_lexicon.word(rank);
-        if (const auto letter = letterAfter(word, foldedKey(word), key.size()))
-            weights[*letter] += m_lexicon.frequency(rank);
+        weights[letterAfter(word, foldedKey(word), key.size())] += m_lexicon.frequency(rank);
         return true;
     });
 }
@@ -54,14 +53,13 @@ void NextLetters::addLexiconWords(std::string_view key, Weights& weights) const 
 void NextLetters::addUserWords(std::string_view key, Weights& weights) const {
     const UserScore score(m_model.clock(), m_lexicon.topFrequency());
     for (const UserWord& word : m_model.wordsWithKeyPrefix(key)) {
-        if (const auto letter = letterAfter(word.word, word.key, key.size()))
-            weights[*letter] += std::exp2(score(word));
+        weights[letterAfter(word.word, word.key, key.size())] += std::exp2(score(word));
     }
 }
 
-std::vector<std::string> NextLetters::after(std::string_view typed,
-                                            std::span<const std::string> nextWords,
-                                            std::size_t count) const {
+std::vector<NextLetters::Letter> NextLetters::after(std::string_view typed,
+                                                    std::span<const std::string> nextWords,
+                                                    std::size_t count) const {
     const std::string key = foldedKey(typed);
     Weights weights{};
     if (key.empty()) {
@@ -75,20 +73,22 @@ std::vector<std::string> NextLetters::after(std::string_view typed,
         addLexiconWords(key, weights);
     }
     addUserWords(key, weights);
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
 
-    std::vector<std::string> letters;
-    // "'" and "-" only inside a word, where they join its parts.
+    std::vector<Letter> letters;
+    // "'" and "-" only inside a word, where they join its parts; the space where the
+    // word may end.
     const auto add = [&](unsigned char letter) {
-        const std::string text(1, static_cast<char>(letter));
-        if (letters.size() < count && (isLetter(letter) || (isJoiner(letter) && !key.empty())) &&
-            std::find(letters.begin(), letters.end(), text) == letters.end())
-            letters.push_back(text);
+        const std::string text = letter == 0 ? std::string(" ") : std::string(1, static_cast<char>(letter));
+        const bool inside = !key.empty();
+        if (letters.size() < count && (isLetter(letter) || (inside && (isJoiner(letter) || letter == 0))) &&
+            std::none_of(letters.begin(), letters.end(),
+                         [&](const Letter& offered) { return offered.text == text; }))
+            letters.push_back({text, total > 0 ? weights[letter] / total : 0});
     };
     if (key.empty()) {
-        for (const std::string& word : nextWords) {
-            if (const auto letter = letterAfter(word, foldedKey(word), 0))
-                add(*letter);
-        }
+        for (const std::string& word : nextWords)
+            add(letterAfter(word, foldedKey(word), 0));
     }
     std::array<unsigned char, 256> order{};
     std::iota(order.begin(), order.end(), 0);

@@ -16,20 +16,29 @@
 namespace letrano::predict {
 
 // The letters most likely to come next in the word being typed, best first, each a
-// small letter ("'" and "-" too, inside a word): every word of the lexicon and of this
-// user that goes on from the letters typed (blind to case and accents, as the offers
-// are) gives its next letter its frequency, and this user's words their worth as the
-// offers rank them. Before a word's first letter, the first letters of the words
-// foreseen next come first, then those of all words.
+// small letter ("'" and "-" too, inside a word, and the space where it may end): every
+// word of the lexicon and of this user that goes on from the letters typed or ends
+// with them (blind to case and accents, as the offers are) gives its next letter, or
+// the space, its frequency, and this user's words their worth as the offers rank them.
+// Before a word's first letter, the first letters of the words foreseen next come
+// first, then those of all words.
 class NextLetters {
 public:
+    struct Letter {
+        std::string text;
+        // Its share of the words that go on from what is typed or end there; the first
+        // letters of the words foreseen take their share as they stand among all.
+        double share = 0;
+        bool operator==(const Letter&) const = default;
+    };
+
     NextLetters(const Lexicon& lexicon, const UserModel& model);
 
-    std::vector<std::string> after(std::string_view typed,
-                                   std::span<const std::string> nextWords,
-                                   std::size_t count) const;
+    std::vector<Letter> after(std::string_view typed, std::span<const std::string> nextWords,
+                              std::size_t count) const;
 
 private:
+    // By byte; the words that end with what is typed count at 0.
     using Weights = std::array<double, 256>;
     void addLexiconWords(std::string_view key, Weights& weights) const;
     void addUserWords(std::string_view key, Weights& weights) const;

@@ -199,6 +199,38 @@ std::optional<std::string_view> KeyLayout::diaeresis(int position) const {
     return key.kind == EntryKind::Character ? diaeresisOf(key.lower) : std::nullopt;
 }
 
+std::optional<int> KeyLayout::stepsToType(std::string_view small) const {
+    std::optional<int> cheapest;
+    const auto keep = [&](int steps) {
+        if (!cheapest || steps < *cheapest)
+            cheapest = steps;
+    };
+    int deadKey = 0;
+    for (const RowInfo& row : rows()) {
+        for (int p = row.firstKey; p <= row.lastKey; ++p) {
+            if (entry(p).button == m_deadKeyButton && m_deadKeyButton != 0)
+                deadKey = row.selector - kRestBlank + p - row.rowStart;
+        }
+    }
+    for (const RowInfo& row : rows()) {
+        for (int p = row.firstKey; p <= row.lastKey; ++p) {
+            const ScanEntry& key = entry(p);
+            const int steps = row.selector - kRestBlank + p - row.rowStart;
+            // The space has a key of its own on some layouts, and always "espace".
+            if (key.kind == EntryKind::Command && small == " " && key.lower == "espace")
+                keep(steps);
+            if (key.kind != EntryKind::Character || key.button == m_deadKeyButton ||
+                key.button == m_pageKeyButton)
+                continue;
+            if (key.lower == small)
+                keep(steps);
+            else if (deadKey != 0 && circumflexOf(key.lower) == small)
+                keep(deadKey + steps);
+        }
+    }
+    return cheapest;
+}
+
 std::optional<std::string_view> KeyLayout::circumflexOf(std::string_view small) {
     return composedOf(kCircumflexVowels, small);
 }

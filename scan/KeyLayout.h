@@ -40,6 +40,10 @@ public:
     // The vowel that the pending dead key composes with the key at `position`.
     std::optional<std::string_view> circumflex(int position) const;
     std::optional<std::string_view> diaeresis(int position) const;
+    // The scan steps from the rest blank that typing `small` takes with these keys:
+    // to its row selector, then along the row, and the dead key first where it
+    // composes the letter; none when no key types it.
+    std::optional<int> stepsToType(std::string_view small) const;
     // The vowel that it composes with a key's small letter, wherever the key is.
     static std::optional<std::string_view> circumflexOf(std::string_view small);
     static std::optional<std::string_view> diaeresisOf(std::string_view small);

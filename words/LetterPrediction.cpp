@@ -62,7 +62,34 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     const std::string_view typed = before.substr(before.size() - std::min(offer.replaced, before.size()));
     const std::span<const std::string> nextWords =
         typed.empty() ? std::span<const std::string>(offer.words) : std::span<const std::string>();
-    return LetterStrip(m_next->after(typed, nextWords, kLetterCount));
+    const std::vector<predict::NextLetters::Letter> letters =
+        m_next->after(typed, nextWords, kLetterCount);
+    if (!savesSteps(letters))
+        return {};
+    std::vector<std::string> small;
+    for (const predict::NextLetters::Letter& letter : letters)
+        small.push_back(letter.text);
+    return LetterStrip(std::move(small));
+}
+
+bool LetterPrediction::savesSteps(std::span<const predict::NextLetters::Letter> letters) const {
+    // While the strip shows, its selector is one step more before every key; a letter of
+    // it costs the selector, then its place. It shows where, by the letters' shares, it
+    // saves more than that: the steps a letter saves over its key, weighed by its share,
+    // add up to more than two, since a word of the strip often comes before the letter
+    // is needed (two measured best with letrano-rate, against one and three). A letter no
+    // key types costs as much as the farthest key.
+    const KeyLayout& keys = m_keyboard.layout == &KeyLayout::frequencySigns()
+                                ? KeyLayout::frequency()
+                                : *m_keyboard.layout;
+    constexpr int kFarthest = 18;
+    double saved = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const int byKeys = keys.stepsToType(letters[i].text).value_or(kFarthest) + 1;
+        const int fromStrip = 2 + static_cast<int>(i);
+        saved += letters[i].share * std::max(0, byKeys - fromStrip);
+    }
+    return saved > 2;
 }
 
 } // namespace letrano::scan

@@ -6,12 +6,11 @@
 #include "scan/ScanOptions.h"
 #include "words/WordPrediction.h"
 
+#include "predict/NextLetters.h"
+
 #include <cstddef>
 #include <memory>
-
-namespace letrano::predict {
-class NextLetters;
-}
+#include <span>
 
 namespace letrano::scan {
 
@@ -36,6 +35,9 @@ public:
     LetterStrip stripFor(std::string_view before);
 
 private:
+    // Whether a strip of these letters saves steps on average.
+    bool savesSteps(std::span<const predict::NextLetters::Letter> letters) const;
+
     KeyboardState& m_keyboard;
     ScanOptions& m_options;
     WordPrediction& m_words;

@@ -124,7 +124,8 @@ void StripView::showItem(std::size_t index, const std::string& text) {
     if (m_fitted[index] == text)
         return;
     m_fitted[index] = text;
-    const QString item = fromCp1252(text);
+    // The space shows as on the frequency keyboard's key: a raised dot.
+    const QString item = fromCp1252(text == " " ? std::string_view("\xB7") : std::string_view(text));
     KeyButton* key = m_keys[1 + index];
     const int room = key->width() - 2 * kTextMargin;
     QFont itemFont = font();

@@ -44,8 +44,9 @@ TEST_P(NextLettersTest, OffersTheLettersThatComeNextBestFirst) {
         nextWords.push_back(*notepad::utf8ToCp1252(word));
     const NextLetters next(lexicon, model);
     std::vector<std::string> shown;
-    for (const std::string& letter : next.after(*notepad::utf8ToCp1252(c.typed), nextWords, c.count))
-        shown.push_back(notepad::cp1252ToUtf8(letter));
+    for (const NextLetters::Letter& letter :
+         next.after(*notepad::utf8ToCp1252(c.typed), nextWords, c.count))
+        shown.push_back(notepad::cp1252ToUtf8(letter.text));
     EXPECT_EQ(shown, c.letters);
 }
 
@@ -53,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     Words, NextLettersTest,
     ::testing::Values(
         Case{"ByFrequency", "ca", {}, {}, 6, {"f", "r", "s", "b"}},
+        // The space where a word may end, by the share of the words that end there.
+        Case{"TheSpaceWhereAWordMayEnd", "car", {}, {}, 6, {" "}},
+        Case{"TheSpaceAmongLetters", "cab", {}, {"cab"}, 6, {"a", " "}},
         Case{"CutToTheCount", "ca", {}, {}, 2, {"f", "r"}},
         // Blind to accents and case, as the offers are: the letter is the word's own.
         Case{"TheWordsOwnAccent", "et", {}, {}, 6, {"é"}},
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"IntoALigature", "so", {}, {}, 6, {"e"}},
         Case{"PastALigature", "soe", {}, {}, 6, {"u"}},
         Case{"AJoinerInsideAWord", "aujourd", {}, {}, 6, {"'"}},
-        Case{"NothingGoesOnFromAWholeWord", "cabane", {}, {}, 6, {}},
+        Case{"NothingButTheSpaceAfterAWholeWord", "cabane", {}, {}, 6, {" "}},
         // The user's words count too, as the offers weigh them: one use as the lexicon's
         // 256th word, below "cabane" here.
         Case{"TheUsersWords", "cab", {}, {"cabine"}, 6, {"a", "i"}},

@@ -13,6 +13,8 @@ CountingDriver::CountingDriver(const RateOptions& options) : m_runner(m_masks, m
         m_runner.runLine("menu Prdictiondemots1");
     if (options.frequency)
         m_runner.runLine("menu Clavierparfrquence1");
+    if (options.letters)
+        m_runner.runLine("menu Lettresprobables1");
     m_runner.form().words().setLearning(options.learn);
 }
 

@@ -48,8 +48,8 @@ const scan::RowInfo& rowHolding(int position) {
     throw std::logic_error("no row holds position " + std::to_string(position));
 }
 
-KeyPaths::KeyPaths(const scan::KeyLayout& layout, bool wordsOffered)
-    : m_layout(layout), m_wordsOffered(wordsOffered ? 1 : 0),
+KeyPaths::KeyPaths(const scan::KeyLayout& layout, int stripsBefore)
+    : m_layout(layout), m_stripsBefore(stripsBefore),
       m_erase(commandPosition("effacer")), m_capitals(commandPosition("verrou")),
       m_smallLetters(commandPosition("maj/min")) {
     const int deadKey = positionOf(layout, layout.deadKeyButton());
@@ -88,7 +88,7 @@ KeyPaths::KeyPaths(const scan::KeyLayout& layout, bool wordsOffered)
 
 int KeyPaths::stepsTo(int position) const {
     const scan::RowInfo& row = rowHolding(position);
-    return row.selector - scan::kRestBlank + m_wordsOffered + position - row.rowStart;
+    return row.selector - scan::kRestBlank + m_stripsBefore + position - row.rowStart;
 }
 
 int KeyPaths::commandPosition(std::string_view name) const {

@@ -37,11 +37,12 @@ struct KeyPlan {
 
 // Where a perfect user finds every key of a layout and what each costs. A press on a
 // key or command brings the scan back to the rest blank, so every key costs the same
-// steps each time: to its row selector, past "mots" while words are offered, then
-// along its row.
+// steps each time: to its row selector, past "mots" and "lettres" while they are
+// offered, then along its row.
 class KeyPaths {
 public:
-    KeyPaths(const scan::KeyLayout& layout, bool wordsOffered);
+    // `stripsBefore`: the strips' selectors the scan shows before "ligne 1".
+    KeyPaths(const scan::KeyLayout& layout, int stripsBefore);
 
     int stepsTo(int position) const;
     int erasePosition() const { return m_erase; }
@@ -60,7 +61,7 @@ private:
                 std::vector<int> positions);
 
     const scan::KeyLayout& m_layout;
-    int m_wordsOffered;
+    int m_stripsBefore;
     int m_erase;
     int m_capitals;
     int m_smallLetters;

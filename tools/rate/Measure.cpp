@@ -9,7 +9,7 @@ namespace letrano::rate {
 
 RateFigures measure(const TextToType& text, const RateOptions& options) {
     CountingDriver driver(options);
-    PerfectUser user(driver, text, options.predict);
+    PerfectUser user(driver, text, options);
     user.write();
     if (const std::string errors = driver.errorsShown(); !errors.empty())
         throw ErrorShown(errors);

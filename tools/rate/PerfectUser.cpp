@@ -19,8 +19,9 @@ namespace {
 
 // Far enough ahead for a case change or a word's repair to weigh in the comparison.
 constexpr int kHorizonCharacters = 48;
-// The longest walk of the scan to an entry: once round the list and the words.
-constexpr int kLongestWalk = scan::kScanCount + scan::kMaxWords + 2;
+// The longest walk of the scan to an entry: once round the list, the words and the
+// letters.
+constexpr int kLongestWalk = scan::kScanCount + scan::kMaxWords + scan::kMaxLetters + 4;
 
 std::string smallLetters(std::string_view word) {
     std::string small(word);
@@ -53,9 +54,11 @@ int commandPosition(const scan::KeyLayout& layout, std::string_view name) {
 
 } // namespace
 
-PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text, bool wordsOffered)
-    : m_driver(driver), m_text(text), m_wordsOffered(wordsOffered),
-      m_paths(*driver.keyboard().layout, wordsOffered),
+PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text,
+                         const RateOptions& options)
+    : m_driver(driver), m_text(text), m_wordsOffered(options.predict),
+      m_lettersOffered(options.letters), m_overlook(options.overlook), m_draws(options.seed),
+      m_paths(*driver.keyboard().layout, (options.predict ? 1 : 0) + (options.letters ? 1 : 0)),
       m_smallLetters(commandPosition(*driver.keyboard().layout, "maj/min")) {}
 
 void PerfectUser::write() {
@@ -85,9 +88,10 @@ void PerfectUser::move() {
     // What no key types may still come with a word of the strip; so must the ligature
     // whose letters stand for it.
     const bool untypable = standing || putInDirectly(at);
-    const std::vector<WordMove> words =
+    std::vector<WordMove> words =
         m_wordsOffered ? wordMoves(m_driver.keyboard().strip, text.substr(0, at), text, standIns)
                        : std::vector<WordMove>{};
+    std::erase_if(words, [&](const WordMove&) { return !sees(); });
     const std::optional<LeadIn> lead = leadIn(written, at, standIns);
     std::size_t farthest = at;
     for (const WordMove& word : words)
@@ -105,6 +109,15 @@ void PerfectUser::move() {
         if (const int steps = stepsWith(word, end, mode); steps <= bestSteps) {
             best = &word;
             bestSteps = steps;
+        }
+    }
+    // A letter of the strip types the next character in the case shown.
+    if (const std::optional<int> letter = standing ? std::nullopt : offeredLetter(at, mode)) {
+        const std::size_t next = at + unitLength(text, at);
+        const int steps = letterSteps(*letter) + m_paths.cheapest(m_text, next, end, mode).steps;
+        if (steps < bestSteps && !(lead && lead->keySteps + stepsWith(lead->word, end, mode) < steps)) {
+            chooseLetter(*letter);
+            return;
         }
     }
     if (lead && lead->keySteps + stepsWith(lead->word, end, mode) < bestSteps) {
@@ -276,6 +289,37 @@ bool PerfectUser::takeMarkFromStrip(std::size_t at, int keySteps) {
     if (!spaceFollows)
         pressKey(m_paths.erasePosition());
     return true;
+}
+
+std::optional<int> PerfectUser::offeredLetter(std::size_t at, scan::CaseMode mode) {
+    if (!m_lettersOffered || m_text.substitute[at])
+        return std::nullopt;
+    const scan::LetterStrip& strip = m_driver.keyboard().letters;
+    const std::vector<std::string>& shown =
+        mode == scan::CaseMode::Lower ? strip.letters : strip.capitals;
+    const std::string unit = m_text.bytes.substr(at, unitLength(m_text.bytes, at));
+    const auto found = std::find(shown.begin(), shown.end(), unit);
+    if (found == shown.end() || !sees())
+        return std::nullopt;
+    return static_cast<int>(found - shown.begin());
+}
+
+int PerfectUser::letterSteps(int index) const {
+    // From the rest blank: past "mots" while words are offered, "lettres", its letters.
+    return (m_wordsOffered ? 1 : 0) + 1 + scan::kFirstLetter - scan::kLettersSelector + index;
+}
+
+void PerfectUser::chooseLetter(int index) {
+    stepTo(scan::kLettersSelector);
+    m_driver.press();
+    stepTo(scan::kFirstLetter + index);
+    m_driver.press();
+}
+
+bool PerfectUser::sees() {
+    if (m_overlook <= 0)
+        return true;
+    return std::uniform_real_distribution<double>(0, 1)(m_draws) >= m_overlook;
 }
 
 void PerfectUser::pressKey(int position) {

@@ -4,11 +4,13 @@
 
 #include "tools/rate/CountingDriver.h"
 #include "tools/rate/KeyPaths.h"
+#include "tools/rate/RateOptions.h"
 #include "tools/rate/StripWords.h"
 #include "tools/rate/TextToType.h"
 
 #include <cstddef>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +18,15 @@
 namespace letrano::rate {
 
 // A switch user who knows where every key and offered word is and never presses in
-// vain. Before each move it weighs typing the next character with the keys against
-// each strip word the text goes on with (and the repair the word then needs), by the
-// scan steps of the move plus those of typing on with the keys to a common point
-// ahead; it takes the cheapest.
+// vain. Before each move it weighs typing the next character with the keys, or with
+// the strip of probable letters, against each strip word the text goes on with (and
+// the repair the word then needs), by the scan steps of the move plus those of typing
+// on with the keys to a common point ahead; it takes the cheapest. With an overlook
+// probability it misses each offered word or letter so often, and goes on as if the
+// strip did not hold it.
 class PerfectUser {
 public:
-    PerfectUser(CountingDriver& driver, const TextToType& text, bool wordsOffered);
+    PerfectUser(CountingDriver& driver, const TextToType& text, const RateOptions& options);
 
     // Writes the whole text into the notepad.
     void write();
@@ -62,6 +66,13 @@ private:
     // Takes the mark at `at` from the strip when that costs fewer steps than the keys.
     bool takeMarkFromStrip(std::size_t at, int keySteps);
     void pressKey(int position);
+    // The place in the letters' strip of the character at `at`, as the case types it;
+    // none when not offered or overlooked.
+    std::optional<int> offeredLetter(std::size_t at, scan::CaseMode mode);
+    int letterSteps(int index) const;
+    void chooseLetter(int index);
+    // Whether the user sees an offered item this time.
+    bool sees();
     void stepTo(int position);
     // Where the comparison of two moves stops: some characters ahead of `from`.
     std::size_t horizon(std::size_t from) const;
@@ -69,6 +80,9 @@ private:
     CountingDriver& m_driver;
     const TextToType& m_text;
     bool m_wordsOffered;
+    bool m_lettersOffered;
+    double m_overlook;
+    std::mt19937 m_draws;
     KeyPaths m_paths;
     int m_smallLetters; // "maj/min"
     std::string m_untypable;

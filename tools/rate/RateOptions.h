@@ -8,8 +8,13 @@ namespace letrano::rate {
 struct RateOptions {
     bool predict = false;
     bool frequency = false;
+    bool letters = false; // "Lettres probables"
     bool learn = false;
     int speed = 20;
+    // How often the user misses an offered word or letter, 0 to 1, and the seed of
+    // the draws that decide which.
+    double overlook = 0;
+    unsigned seed = 1;
 };
 
 } // namespace letrano::rate

@@ -18,7 +18,8 @@ constexpr int kRunFailed = 1;
 
 int usage(const std::string& problem) {
     std::cerr << "letrano-rate: " << problem << '\n'
-              << "usage: letrano-rate [--predict] [--frequency] [--learn] [--speed N] FILE\n";
+              << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--speed N]"
+                 " [--overlook P] [--seed S] FILE\n";
     return kUsageError;
 }
 
@@ -26,6 +27,22 @@ std::optional<int> speedValue(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 2 || value > 20)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> overlookValue(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 1))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned> seedValue(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
@@ -41,8 +58,20 @@ int main(int argc, char** argv) {
             options.predict = true;
         } else if (arg == "--frequency") {
             options.frequency = true;
+        } else if (arg == "--letters") {
+            options.letters = true;
         } else if (arg == "--learn") {
             options.learn = true;
+        } else if (arg == "--overlook") {
+            const auto overlook = i + 1 < argc ? overlookValue(argv[++i]) : std::nullopt;
+            if (!overlook)
+                return usage("--overlook needs a probability from 0 to 1");
+            options.overlook = *overlook;
+        } else if (arg == "--seed") {
+            const auto seed = i + 1 < argc ? seedValue(argv[++i]) : std::nullopt;
+            if (!seed)
+                return usage("--seed needs a whole number");
+            options.seed = *seed;
         } else if (arg == "--speed") {
             const auto speed = i + 1 < argc ? speedValue(argv[++i]) : std::nullopt;
             if (!speed)
