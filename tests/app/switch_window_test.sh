@@ -6,14 +6,16 @@
 # "keyboard", Space as the switch, typed in the notepad; "step", step scanning with
 # right clicks on the bare surface; "restpair", two presses 0.2 s apart in the rest
 # zone; "restbounce", the same with an anti-bounce time of 300 ms; "signs", a sign of
-# the frequency keyboard's page of signs and a letter after it. The program runs
+# the frequency keyboard's page of signs and a letter after it; "letters", a sentence
+# through "Lettres probables" (letters_on_bus.py). The program runs
 # from a folder of its own, so its settings file is the test's.
 # Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters
 set -eu
 built=$1
 mode=$2
 driver=$(dirname "$0")/switch_on_bus.py
+[ "$mode" = letters ] && driver=$(dirname "$0")/letters_on_bus.py
 waiter=$(dirname "$0")/wait_for_window.sh
 
 case $mode in
@@ -23,6 +25,7 @@ step) settings="Vitesse=20\r\nPasAPas=1\r\n" server=105 ;;
 restpair) settings="Vitesse=20\r\n" server=106 ;;
 restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" server=107 ;;
 signs) settings="Vitesse=20\r\nClavierFrequence=1\r\n" server=113 ;;
+letters) settings="Vitesse=20\r\nLettresProbables=1\r\n" server=114 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
