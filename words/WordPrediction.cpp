@@ -6,6 +6,7 @@
 #include "predict/Lexicon.h"
 #include "predict/Predictor.h"
 #include "predict/UserModelFile.h"
+#include "predict/WordPairs.h"
 #include "scan/TypedText.h"
 #include "words/WordCase.h"
 
@@ -53,10 +54,10 @@ void WordPrediction::Prdictiondemots1Click() {
 
 void WordPrediction::useModelFile(std::optional<std::string> path) {
     m_modelPath = std::move(path);
-    // The lexicon is read aside while the window shows itself; the first word typed,
-    // long after, finds it ready.
+    // The lexicon and its pairs are read aside while the window shows itself; the first
+    // word typed, long after, finds them ready.
     if (m_options.predictWords && !m_predictor)
-        m_lexiconReady = std::async(std::launch::async, [] { predict::Lexicon::french(); });
+        m_lexiconReady = std::async(std::launch::async, [] { predict::WordPairs::french(); });
 }
 
 void WordPrediction::saveModel() {
@@ -67,7 +68,8 @@ void WordPrediction::saveModel() {
 predict::Predictor& WordPrediction::predictor() {
     // The lexicon is read only once a user asks for words.
     if (!m_predictor) {
-        m_predictor = std::make_unique<predict::Predictor>(predict::Lexicon::french());
+        m_predictor = std::make_unique<predict::Predictor>(predict::Lexicon::french(),
+                                                           predict::WordPairs::french());
         if (m_modelPath)
             m_predictor->model() = predict::readUserModel(*m_modelPath);
     }
@@ -118,12 +120,7 @@ void WordPrediction::learnFinishedWord(std::string_view before) {
 
 void WordPrediction::offerWords() {
     const std::string_view before = context();
-    // Only letters typed pass over words: a caret moved through the text passed none.
-    if (m_changes == m_offeredAt && before.size() != m_offeredContext)
-        m_passed.clear();
     m_keyboard.strip = stripFor(before);
-    const std::size_t typedStart = before.size() - std::min(m_keyboard.strip.replaced, before.size());
-    m_passed.shown(before, typedStart, before.substr(typedStart), m_keyboard.strip.words);
     m_offeredAt = m_changes;
     m_offeredContext = before.size();
     m_offeredCase = m_keyboard.caseMode;
@@ -135,32 +132,24 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
     if (before.empty())
         return {};
     const auto count = static_cast<std::size_t>(std::clamp(m_options.wordCount, 1, kMaxWords));
-    // A few more than shown: two words may look alike once their case is set, and
-    // words passed over make room for others.
-    const predict::Offer offer = predictor().offer(before, count + 4 + m_passed.count());
+    // A few more than shown: two words may look alike once their case is set. A word
+    // typed past keeps its place, measured with letrano-rate: put behind the others it
+    // saved steps for a user who never misses one, and cost more for one who misses a
+    // word in three.
+    const predict::Offer offer = predictor().offer(before, count + 4);
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));
     WordStrip strip;
     strip.replaced = typed.size();
-    // Words passed over come after the others, where there is still room.
-    std::vector<std::string> passed;
     for (const std::string& word : offer.words) {
         std::string cased = casedWord(word, typed, start, m_keyboard.caseMode);
         if (cased == typed ||
-            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end() ||
-            std::find(passed.begin(), passed.end(), cased) != passed.end())
+            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
             continue;
-        if (m_passed.passed(before, typedStart, typed, cased))
-            passed.push_back(std::move(cased));
-        else
-            strip.words.push_back(std::move(cased));
+        strip.words.push_back(std::move(cased));
         if (strip.words.size() == count)
             break;
-    }
-    for (std::string& word : passed) {
-        if (strip.words.size() < count)
-            strip.words.push_back(std::move(word));
     }
     if (typed.empty() && spaceOfChoiceEnds(before)) {
         for (const std::string_view mark : kPunctuationOffers) {

@@ -5,7 +5,6 @@
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
 #include "scan/KeyboardState.h"
-#include "words/PassedWords.h"
 #include "scan/ScanOptions.h"
 #include "words/TextGrowth.h"
 
@@ -84,7 +83,6 @@ private:
     std::size_t m_offeredContext = 0;
     CaseMode m_offeredCase = CaseMode::Lower;
     bool m_offeredInsert = false;
-    PassedWords m_passed;
     // The text before the last change, to see a word being finished.
     TextGrowth m_growth;
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -130,7 +129,12 @@ TEST_F(WordPredictionTest, MarksAreOfferedRightAfterAChosenWordOnly) {
     };
     run.steps(1);
     choose("vraiment");
-    EXPECT_EQ(run.words(), (std::vector<std::string>{".", ","}));
+    // The marks come after the words written French holds after "vraiment".
+    const std::vector<std::string>& afterWord = run.words();
+    ASSERT_GE(afterWord.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(afterWord.end() - 2, afterWord.end()),
+              (std::vector<std::string>{".", ","}));
+    EXPECT_EQ(std::count(afterWord.begin(), afterWord.end(), "."), 1);
     choose(".");
     EXPECT_EQ(run.form.notepad().text(), "Il pleut vraiment. ");
     EXPECT_TRUE(run.words().empty());
@@ -142,47 +146,28 @@ TEST_F(WordPredictionTest, MarksAreOfferedRightAfterAChosenWordOnly) {
     EXPECT_TRUE(run.words().empty());
 }
 
-// A word the user saw and typed on past was likely not the one wanted: the next letters
-// show others before it, until the letters that showed it are back or another word begins.
-// With nothing else to offer it stays on the strip.
-TEST_F(WordPredictionTest, WordsPassedOverMakeRoomForOthers) {
+// A word typed past keeps its place: a user who missed it (reading the strip costs
+// effort) finds it where it was, and the strip after more letters is the one a run
+// that never showed it offers for the same text.
+TEST_F(WordPredictionTest, AWordTypedPastKeepsItsPlace) {
     ProgramRun run(settingsPath(), true);
-    const auto lowered = [](std::string word) {
-        word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-        return word;
-    };
     run.type("Il est b");
     const std::vector<std::string> first = run.words();
     ASSERT_EQ(first.size(), 6u);
     run.type("o");
-    const std::vector<std::string> second = run.words();
-    ASSERT_EQ(second.size(), 6u);
+    const test::TempFolder otherFolder{"words-fresh"};
+    ProgramRun fresh((otherFolder.path() / "letrano.INI").string(), true);
+    fresh.type("Il est bo");
+    EXPECT_EQ(run.words(), fresh.words());
     int stillMatching = 0;
     for (const std::string& word : first) {
         if (word.starts_with("bo")) {
             ++stillMatching;
-            EXPECT_EQ(std::find(second.begin(), second.end(), word), second.end()) << word;
+            EXPECT_NE(std::find(run.words().begin(), run.words().end(), word), run.words().end())
+                << word;
         }
     }
     EXPECT_GT(stillMatching, 0);
-
-    // The "o" erased: the words for "b" come back.
-    run.dispatcher.dispatch([&] {
-        run.form.notepad().userEdit(run.form.notepad().text().size() - 1, 1, "");
-    });
-    EXPECT_EQ(run.words(), first);
-
-    // The same letters begun as another word, at a sentence start: nothing passed over.
-    run.type("on. B");
-    std::vector<std::string> again = run.words();
-    std::transform(again.begin(), again.end(), again.begin(), lowered);
-    EXPECT_EQ(again, first);
-
-    run.type("on zorglu");
-    run.type("b zorg");
-    EXPECT_EQ(run.words(), (std::vector<std::string>{"zorglub"}));
-    run.type("l");
-    EXPECT_EQ(run.words(), (std::vector<std::string>{"zorglub"}));
 }
 
 } // namespace
