@@ -102,8 +102,33 @@ private:
             pressInRow(key);
             return;
         }
-        ASSERT_NE(keyFor(c, !upper), scan::kNoPosition) << "no key types '" << c << "'";
+        if (keyFor(c, !upper) == scan::kNoPosition) {
+            // A sign of the other page: its key first, the sign at the next action.
+            const scan::KeyLayout* other = keyboard().layout->otherPage();
+            ASSERT_TRUE(other && holds(*other, c)) << "no key types '" << c << "'";
+            pressInRow(positionOf(keyboard().layout->pageKeyButton()));
+            return;
+        }
         pressInRow(commandPosition(upper ? "maj/min" : "verrou"));
+    }
+
+    static bool holds(const scan::KeyLayout& layout, char c) {
+        const std::string_view wanted(&c, 1);
+        for (int position = 0; position < scan::kScanCount; ++position) {
+            const scan::ScanEntry& entry = layout.entry(position);
+            if (entry.kind == scan::EntryKind::Character &&
+                (entry.lower == wanted || entry.upper == wanted))
+                return true;
+        }
+        return false;
+    }
+
+    int positionOf(int button) const {
+        for (int position = 0; position < scan::kScanCount; ++position) {
+            if (keyboard().layout->entry(position).button == button)
+                return position;
+        }
+        return scan::kNoPosition;
     }
 
     int keyFor(char c, bool upper) const {
@@ -199,6 +224,19 @@ TEST_F(WordStripTest, APersonWritesByChoosingTheOfferedWords) {
     EXPECT_EQ(window.form().notepad().text(), "Bonjour, je voudrais un caf\xE9.");
     EXPECT_EQ(window.notepad()->toPlainText(), QString::fromUtf8("Bonjour, je voudrais un café."));
     EXPECT_FALSE(user.chosen.empty());
+}
+
+// Every sign a French writer needs, on the frequency keyboard and its page of signs,
+// typed by switch in the window.
+TEST_F(WordStripTest, APersonWritesAnAddressADateAndASumOnTheFrequencyKeyboard) {
+    choose("Clavierparfrquence1");
+    PerfectUser user(window, time);
+    const std::string sentence = "jean.dupont@exemple.fr, le 12/03 \xE0 20 \xB0" "C : 3 + 4 = 7";
+    user.write(sentence);
+    EXPECT_EQ(window.notepad()->toPlainText(),
+              QString::fromUtf8("jean.dupont@exemple.fr, le 12/03 à 20 °C : 3 + 4 = 7"));
+    // The letters are back after the last sign.
+    EXPECT_EQ(keyboard().layout, &scan::KeyLayout::frequency());
 }
 
 TEST_F(WordStripTest, TheStripIsShownOnlyWhileItsOptionIsTicked) {
