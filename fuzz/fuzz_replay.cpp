@@ -70,12 +70,19 @@ void checkState(letrano::replay::ReplayRunner& runner) {
     const bool inStrip = form.options().predictWords &&
                          (keyboard.position == letrano::scan::kWordsSelector ||
                           keyboard.strip.holds(keyboard.position));
-    require(inStrip || (keyboard.position >= letrano::scan::kNoPosition &&
-                        keyboard.position < letrano::scan::kScanCount),
-            "the scan position is -1, an entry of the scan list, \"mots\" or an offered word");
-    require(keyboard.downButton >= 0 &&
-                keyboard.downButton < letrano::scan::kFirstWordButton + letrano::scan::kMaxWords,
-            "the key shown pressed is none, one of SpeedButton1..59 or of the strip's");
+    const bool inLetters = form.options().probableLetters &&
+                           (keyboard.position == letrano::scan::kLettersSelector ||
+                            keyboard.letters.holds(keyboard.position));
+    require(inStrip || inLetters ||
+                (keyboard.position >= letrano::scan::kNoPosition &&
+                 keyboard.position < letrano::scan::kScanCount),
+            "the scan position is -1, an entry of the scan list, \"mots\", \"lettres\" or "
+            "an offered word or letter");
+    const int down = keyboard.downButton;
+    require((down >= 0 && down < letrano::scan::kFirstWordButton + letrano::scan::kMaxWords) ||
+                (down >= letrano::scan::kLettersButton &&
+                 down < letrano::scan::kFirstLetterButton + letrano::scan::kMaxLetters),
+            "the key shown pressed is none, one of SpeedButton1..59 or of the strips'");
 
     const letrano::notepad::Notepad& notepad = form.notepad();
     const auto size = static_cast<letrano::notepad::Offset>(notepad.text().size());
