@@ -22,6 +22,9 @@ RateFigures measure(const TextToType& text, const RateOptions& options) {
     figures.speed = options.speed;
     figures.untypable = user.untypable();
     figures.unplannedErasures = user.unplannedErasures();
+    figures.keySteps = user.stepsSpent(PerfectUser::Spent::Keys);
+    figures.wordSteps = user.stepsSpent(PerfectUser::Spent::Words);
+    figures.letterSteps = user.stepsSpent(PerfectUser::Spent::Letters);
     figures.exact = user.untypable().empty() && driver.text() == text.bytes;
     return figures;
 }

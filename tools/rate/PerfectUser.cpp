@@ -52,6 +52,22 @@ int commandPosition(const scan::KeyLayout& layout, std::string_view name) {
     throw std::logic_error("no command " + std::string(name));
 }
 
+// What the steps walked go to while it lives: the keys pressed to repair a word or to
+// type a mark after it count for the word.
+class Spending {
+public:
+    Spending(PerfectUser::Spent& now, PerfectUser::Spent on) : m_now(now), m_before(now) {
+        m_now = on;
+    }
+    ~Spending() { m_now = m_before; }
+    Spending(const Spending&) = delete;
+    Spending& operator=(const Spending&) = delete;
+
+private:
+    PerfectUser::Spent& m_now;
+    PerfectUser::Spent m_before;
+};
+
 } // namespace
 
 PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text,
@@ -253,6 +269,7 @@ int PerfectUser::stepsWith(const WordMove& word, std::size_t end, scan::CaseMode
 }
 
 void PerfectUser::choose(const WordMove& word, std::size_t end, scan::CaseMode mode) {
+    const Spending words(m_spending, Spent::Words);
     stepTo(scan::kWordsSelector);
     m_driver.press();
     stepTo(scan::kFirstWord + word.index);
@@ -282,6 +299,7 @@ bool PerfectUser::takeMarkFromStrip(std::size_t at, int keySteps) {
                       (spaceFollows ? 0 : m_paths.stepsTo(m_paths.erasePosition()));
     if (steps >= keySteps)
         return false;
+    const Spending words(m_spending, Spent::Words);
     stepTo(scan::kWordsSelector);
     m_driver.press();
     stepTo(scan::kFirstWord + index);
@@ -310,6 +328,7 @@ int PerfectUser::letterSteps(int index) const {
 }
 
 void PerfectUser::chooseLetter(int index) {
+    const Spending letters(m_spending, Spent::Letters);
     stepTo(scan::kLettersSelector);
     m_driver.press();
     stepTo(scan::kFirstLetter + index);
@@ -334,6 +353,7 @@ void PerfectUser::stepTo(int position) {
         if (walked == kLongestWalk)
             throw std::logic_error("the scan never reaches position " + std::to_string(position));
         m_driver.step();
+        ++m_spent[static_cast<std::size_t>(m_spending)];
     }
 }
 

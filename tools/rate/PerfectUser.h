@@ -8,7 +8,9 @@
 #include "tools/rate/StripWords.h"
 #include "tools/rate/TextToType.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,6 +37,9 @@ public:
     const std::string& untypable() const { return m_untypable; }
     // Characters the user had not planned to type, which it then erased.
     int unplannedErasures() const { return m_unplannedErasures; }
+    // The scan steps walked to the keys, to the strip's words, to the probable letters.
+    enum class Spent { Keys, Words, Letters };
+    std::int64_t stepsSpent(Spent on) const { return m_spent[static_cast<std::size_t>(on)]; }
 
 private:
     void move();
@@ -87,6 +92,8 @@ private:
     int m_smallLetters; // "maj/min"
     std::string m_untypable;
     int m_unplannedErasures = 0;
+    Spent m_spending = Spent::Keys;
+    std::array<std::int64_t, 3> m_spent{};
 };
 
 } // namespace letrano::rate

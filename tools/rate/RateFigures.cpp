@@ -54,4 +54,10 @@ std::string rateLine(const RateFigures& figures) {
     return line;
 }
 
+std::string whereLine(const RateFigures& figures) {
+    return "where keys=" + std::to_string(figures.keySteps) +
+           " words=" + std::to_string(figures.wordSteps) +
+           " letters=" + std::to_string(figures.letterSteps);
+}
+
 } // namespace letrano::rate

@@ -19,11 +19,18 @@ struct RateFigures {
     std::string untypable; // Windows-1252 bytes, each character once
     // Characters typed wrong and erased again: none from a user who knows the keyboard.
     int unplannedErasures = 0;
+    // Where the steps went: to the keys, to the words of the strip (with their repair),
+    // to the probable letters.
+    std::int64_t keySteps = 0;
+    std::int64_t wordSteps = 0;
+    std::int64_t letterSteps = 0;
 };
 
 // The figures on one line, the ratios with two decimals:
 // chars=... steps=... presses=... steps/char=... presses/char=... s/char=... speed=...
 // exact=yes|no untypable="..."
 std::string rateLine(const RateFigures& figures);
+// Where the steps went: where keys=... words=... letters=...
+std::string whereLine(const RateFigures& figures);
 
 } // namespace letrano::rate

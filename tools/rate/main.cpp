@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
         if (figures.unplannedErasures > 0)
             std::cerr << "letrano-rate: " << figures.unplannedErasures
                       << " characters typed wrong and erased\n";
-        std::cout << letrano::rate::rateLine(figures) << '\n';
+        std::cout << letrano::rate::whereLine(figures) << '\n'
+                  << letrano::rate::rateLine(figures) << '\n';
     } catch (const std::exception& failure) {
         std::cerr << "letrano-rate: " << failure.what() << '\n';
         return kRunFailed;
