@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Costs of the word predictor with the French lexicon built into the program: one offer
-// after nothing typed, one letter and three letters, with no user model and with a
-// full one (5,000 words, 10,000 pairs), and the cost of learning a word. An offer runs
-// after every change of the text, so it must stay far below a millisecond. The
-// counters give the memory the lexicon and the full model hold.
+// Costs of the word predictor with the French lexicon and word pairs built into the
+// program: one offer after nothing typed, one letter and three letters, with no user
+// model and with a full one (5,000 words, 10,000 pairs), and the cost of learning a
+// word. An offer runs after every change of the text, so it must stay far below a
+// millisecond. The counters give the memory the lexicon, the pairs and the full model
+// hold.
 
 #include "predict/FrenchLexiconText.h"
+#include "predict/FrenchPairsText.h"
 #include "predict/Lexicon.h"
 #include "predict/Predictor.h"
+#include "predict/WordPairs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,13 +30,14 @@ using letrano::predict::Predictor;
 using letrano::predict::UserModel;
 using letrano::predict::UserPair;
 using letrano::predict::UserWord;
+using letrano::predict::WordPairs;
 
 // A user who has written a great deal: lexicon words drawn by their frequency (rank
 // r about once in r), some names of their own, sentences of eight words, until the
 // model holds as many words and pairs as it keeps.
 const Predictor& writerWithFullModel() {
     static const Predictor predictor = [] {
-        Predictor p(Lexicon::french());
+        Predictor p(Lexicon::french(), WordPairs::french());
         const Lexicon& lexicon = Lexicon::french();
         std::mt19937 random(42);
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -59,11 +63,17 @@ const Predictor& writerWithFullModel() {
 }
 
 // The text before the caret: nothing typed of the word after "nous" (the pairs after
-// it may fill the offer), one letter, three letters, one letter after an elision, and
-// nothing typed at a sentence start (no pairs: every learnt word is a candidate).
-constexpr std::array<std::string_view, 5> kTexts = {
-    "Il faisait beau et nous ",    "Il faisait beau et nous m", "Il faisait beau et nous mar",
-    "Il faisait beau et nous l'h", "Il faisait beau. ",
+// it may fill the offer), one letter, three letters, one letter after an elision,
+// nothing typed at a sentence start (no pairs: every learnt word is a candidate), and
+// nothing typed and one letter after "de", the word with the most pairs in French.
+constexpr std::array<std::string_view, 7> kTexts = {
+    "Il faisait beau et nous ",
+    "Il faisait beau et nous m",
+    "Il faisait beau et nous mar",
+    "Il faisait beau et nous l'h",
+    "Il faisait beau. ",
+    "Il parlait de ",
+    "Il parlait de m",
 };
 
 std::size_t modelBytes(const UserModel& model) {
@@ -81,7 +91,7 @@ std::size_t modelBytes(const UserModel& model) {
 }
 
 void BM_Offer(benchmark::State& state) {
-    const Predictor empty(Lexicon::french());
+    const Predictor empty(Lexicon::french(), WordPairs::french());
     const Predictor& predictor = state.range(1) != 0 ? writerWithFullModel() : empty;
     const std::string_view text = kTexts[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state)
@@ -90,7 +100,7 @@ void BM_Offer(benchmark::State& state) {
 }
 BENCHMARK(BM_Offer)
     ->ArgNames({"typed", "model"})
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The same offer at the end of a 10 MB document: it looks only at the text's end.
@@ -125,5 +135,19 @@ void BM_ParseFrenchLexicon(benchmark::State& state) {
         static_cast<double>(modelBytes(writerWithFullModel().model())) / 1e6;
 }
 BENCHMARK(BM_ParseFrenchLexicon)->Unit(benchmark::kMillisecond);
+
+// Read aside while the window shows itself, after the lexicon.
+void BM_ParseFrenchPairs(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const WordPairs pairs =
+            WordPairs::parse(letrano::predict::frenchPairsText(), Lexicon::french());
+        bytes = pairs.memoryBytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["pairs"] = static_cast<double>(WordPairs::french().size());
+    state.counters["pairs_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_ParseFrenchPairs)->Unit(benchmark::kMillisecond);
 
 } // namespace

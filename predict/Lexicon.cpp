@@ -85,6 +85,7 @@ Lexicon Lexicon::parse(std::string_view utf8Text) {
         lexicon.m_keys.push_back(foldedKey(entry.word));
         lexicon.m_words.push_back(std::move(entry.word));
         lexicon.m_frequencies.push_back(entry.frequency);
+        lexicon.m_totalFrequency += entry.frequency;
     }
     lexicon.m_byKey.resize(entries.size());
     std::iota(lexicon.m_byKey.begin(), lexicon.m_byKey.end(), std::uint32_t{0});

@@ -35,12 +35,20 @@ public:
     std::uint32_t frequency(std::size_t rank) const { return m_frequencies[rank]; }
     // The frequency of the most frequent word; 1 for an empty lexicon.
     std::uint32_t topFrequency() const;
+    // The sum of all words' frequencies: a frequency over it is the word's share of
+    // what is written.
+    std::uint64_t totalFrequency() const { return m_totalFrequency; }
 
     // The words whose folded key starts with keyPrefix.
     KeyRange rangeOf(std::string_view keyPrefix) const;
     // Whether a word in the range has a longer key than keyPrefix, the key the range was
     // found with: what is typed can still grow into a word.
     bool growsBeyond(KeyRange range, std::string_view keyPrefix) const;
+    // Whether the word of this rank is in the range.
+    bool holds(KeyRange range, std::size_t rank) const {
+        const std::size_t position = m_keyPosition[rank];
+        return position >= range.first && position < range.last;
+    }
     // Calls visit(rank) for the words of the range, most frequent first, until it
     // returns false.
     template <class Visit> void visitBestFirst(KeyRange range, Visit&& visit) const;
@@ -59,6 +67,7 @@ private:
 
     std::vector<std::string> m_words;
     std::vector<std::uint32_t> m_frequencies;
+    std::uint64_t m_totalFrequency = 0;
     std::vector<std::string> m_keys;
     // Ranks in the order of (folded key, rank), and the place of each rank in it.
     std::vector<std::uint32_t> m_byKey;

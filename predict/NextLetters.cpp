@@ -58,7 +58,7 @@ void NextLetters::addUserWords(std::string_view key, Weights& weights) const {
 }
 
 std::vector<NextLetters::Letter> NextLetters::after(std::string_view typed,
-                                                    std::span<const std::string> nextWords,
+                                                    std::span<const Foreseen> nextWords,
                                                     std::size_t count) const {
     const std::string key = foldedKey(typed);
     Weights weights{};
@@ -73,7 +73,19 @@ std::vector<NextLetters::Letter> NextLetters::after(std::string_view typed,
         addLexiconWords(key, weights);
     }
     addUserWords(key, weights);
-    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    if (key.empty() && total > 0) {
+        // The words foreseen take their share; all words share what is left.
+        double foreseen = 0;
+        for (const Foreseen& word : nextWords)
+            foreseen += word.share;
+        const double rest = std::max(0.0, 1 - foreseen);
+        for (double& weight : weights)
+            weight *= rest / total;
+        for (const Foreseen& word : nextWords)
+            weights[letterAfter(word.word, foldedKey(word.word), 0)] += word.share;
+        total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    }
 
     std::vector<Letter> letters;
     // "'" and "-" only inside a word, where they join its parts; the space where the
@@ -86,10 +98,6 @@ std::vector<NextLetters::Letter> NextLetters::after(std::string_view typed,
                          [&](const Letter& offered) { return offered.text == text; }))
             letters.push_back({text, total > 0 ? weights[letter] / total : 0});
     };
-    if (key.empty()) {
-        for (const std::string& word : nextWords)
-            add(letterAfter(word, foldedKey(word), 0));
-    }
     std::array<unsigned char, 256> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

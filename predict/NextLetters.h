@@ -20,8 +20,8 @@ namespace letrano::predict {
 // word of the lexicon and of this user that goes on from the letters typed or ends
 // with them (blind to case and accents, as the offers are) gives its next letter, or
 // the space, its frequency, and this user's words their worth as the offers rank them.
-// Before a word's first letter, the first letters of the words foreseen next come
-// first, then those of all words.
+// Before a word's first letter, the words foreseen after the previous one give their
+// first letters their share of what follows it, and all words share the rest.
 class NextLetters {
 public:
     struct Letter {
@@ -32,9 +32,15 @@ public:
         bool operator==(const Letter&) const = default;
     };
 
+    // A word foreseen next, and its share of the words written after the previous one.
+    struct Foreseen {
+        std::string_view word;
+        double share = 0;
+    };
+
     NextLetters(const Lexicon& lexicon, const UserModel& model);
 
-    std::vector<Letter> after(std::string_view typed, std::span<const std::string> nextWords,
+    std::vector<Letter> after(std::string_view typed, std::span<const Foreseen> nextWords,
                               std::size_t count) const;
 
 private:

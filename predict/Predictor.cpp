@@ -27,6 +27,47 @@ bool ranksBefore(const Candidate& a, const Candidate& b) {
     return std::tie(b.score, a.rank, a.word) < std::tie(a.score, b.rank, b.word);
 }
 
+// Keeps the best `wanted` candidates offered to it in a heap whose top is the weakest.
+void keepBest(std::vector<Candidate>& best, const Candidate& candidate, std::size_t wanted) {
+    if (best.size() < wanted) {
+        best.push_back(candidate);
+        std::push_heap(best.begin(), best.end(), ranksBefore);
+    } else if (ranksBefore(candidate, best.front())) {
+        std::pop_heap(best.begin(), best.end(), ranksBefore);
+        best.back() = candidate;
+        std::push_heap(best.begin(), best.end(), ranksBefore);
+    }
+}
+
+// Adds each word of `more` to the candidates, a word already there taking the better
+// of its two scores.
+void merge(std::vector<Candidate>& candidates, const std::vector<Candidate>& more) {
+    for (const Candidate& word : more) {
+        const auto same = std::find_if(candidates.begin(), candidates.end(),
+                                       [&](const Candidate& c) { return c.word == word.word; });
+        if (same == candidates.end())
+            candidates.push_back(word);
+        else
+            same->score = std::max(same->score, word.score);
+    }
+}
+
+// With nothing typed yet, the words written French holds after the previous one are
+// offered when each is at least this share of that word's followers, counted as if
+// kUnseenFollowers more followers, none of them it, had been seen besides (a count of
+// the pairs file, per 100,000,000 words: about 40 pairs seen once in the text they
+// were counted in). A word seen a few times had few followers counted, each of which
+// would take a large share on little evidence. Measured with letrano-rate: the
+// strip's step before the next key then costs less than the words save; a lower
+// share, or no unseen followers, costs more.
+constexpr double kLeastShareUntyped = 0.035;
+constexpr double kUnseenFollowers = 40000;
+
+const WordPairs& noPairs() {
+    static const WordPairs none;
+    return none;
+}
+
 // The last word of a run, spelt as learnt.
 std::string lastWordOf(const Vocabulary& vocabulary, std::string_view text, std::string_view run) {
     if (run.empty())
@@ -38,7 +79,10 @@ std::string lastWordOf(const Vocabulary& vocabulary, std::string_view text, std:
 
 } // namespace
 
-Predictor::Predictor(const Lexicon& lexicon) : m_lexicon(lexicon) {}
+Predictor::Predictor(const Lexicon& lexicon) : Predictor(lexicon, noPairs()) {}
+
+Predictor::Predictor(const Lexicon& lexicon, const WordPairs& pairs)
+    : m_lexicon(lexicon), m_pairs(pairs) {}
 
 Predictor::Typing Predictor::typingAt(std::string_view beforeCaret) const {
     const std::string_view text = recentText(beforeCaret);
@@ -79,7 +123,32 @@ Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
     addFollowers(offer, typing, count);
     if (!typing.current.empty())
         addBestScored(offer, typing, count);
+    else
+        addWrittenFollowers(offer, typing, count);
     return offer;
+}
+
+std::optional<std::size_t> Predictor::previousRank(const Typing& typing) const {
+    if (typing.previous.empty() || m_pairs.size() == 0)
+        return std::nullopt;
+    if (const std::optional<std::size_t> rank = m_lexicon.find(typing.previous))
+        return rank;
+    return m_lexicon.findIgnoringCase(typing.previous);
+}
+
+void Predictor::addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
+    const std::optional<std::size_t> previous = previousRank(typing);
+    if (!previous)
+        return;
+    const double least = kLeastShareUntyped *
+                         (static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers);
+    for (const WordPairs::Follower& follower : m_pairs.after(*previous)) {
+        if (offer.words.size() >= count || follower.count < least)
+            return;
+        const std::string_view word = m_lexicon.word(follower.rank);
+        if (std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end())
+            offer.words.emplace_back(word);
+    }
 }
 
 void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
@@ -116,7 +185,8 @@ void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t co
     // Each list's best `wanted` are enough: a word's score is the better of its two.
     std::vector<Candidate> candidates;
     std::size_t fromLexicon = 0;
-    m_lexicon.visitBestFirst(m_lexicon.rangeOf(key), [&](std::size_t rank) {
+    const Lexicon::KeyRange range = m_lexicon.rangeOf(key);
+    m_lexicon.visitBestFirst(range, [&](std::size_t rank) {
         const std::string_view word = m_lexicon.word(rank);
         if (worthOffering(word)) {
             candidates.push_back({word, lexiconScore(m_lexicon.frequency(rank)), rank});
@@ -125,31 +195,31 @@ void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t co
         return fromLexicon < wanted;
     });
 
-    // The user's best, kept in a heap whose top is the weakest of them.
+    // The best of the words written French holds after the previous one, by their
+    // frequency and their pair's: a word's score there is at least its lexicon score.
+    if (const std::optional<std::size_t> previous = previousRank(typing)) {
+        std::vector<Candidate> followers;
+        const PairScore pairScore(m_lexicon.totalFrequency(), m_pairs.totalAfter(*previous));
+        for (const WordPairs::Follower& follower : m_pairs.after(*previous)) {
+            if (!m_lexicon.holds(range, follower.rank))
+                continue;
+            const std::string_view word = m_lexicon.word(follower.rank);
+            if (worthOffering(word))
+                keepBest(followers,
+                         {word, pairScore(m_lexicon.frequency(follower.rank), follower.count),
+                          follower.rank},
+                         wanted);
+        }
+        merge(candidates, followers);
+    }
+
     std::vector<Candidate> learnt;
     const UserScore userScore(m_model.clock(), m_lexicon.topFrequency());
     for (const UserWord& entry : m_model.wordsWithKeyPrefix(key)) {
-        if (!worthOffering(entry.word))
-            continue;
-        const Candidate candidate{entry.word, userScore(entry)};
-        if (learnt.size() < wanted) {
-            learnt.push_back(candidate);
-            std::push_heap(learnt.begin(), learnt.end(), ranksBefore);
-        } else if (ranksBefore(candidate, learnt.front())) {
-            std::pop_heap(learnt.begin(), learnt.end(), ranksBefore);
-            learnt.back() = candidate;
-            std::push_heap(learnt.begin(), learnt.end(), ranksBefore);
-        }
+        if (worthOffering(entry.word))
+            keepBest(learnt, {entry.word, userScore(entry)}, wanted);
     }
-
-    for (const Candidate& word : learnt) {
-        const auto same = std::find_if(candidates.begin(), candidates.end(),
-                                       [&](const Candidate& c) { return c.word == word.word; });
-        if (same == candidates.end())
-            candidates.push_back(word);
-        else
-            same->score = std::max(same->score, word.score);
-    }
+    merge(candidates, learnt);
     std::sort(candidates.begin(), candidates.end(), ranksBefore);
     for (std::size_t i = 0; i < candidates.size() && i < wanted; ++i)
         offer.words.emplace_back(candidates[i].word);

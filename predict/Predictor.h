@@ -28,7 +28,11 @@ struct Offer {
 // their folded keys, blind to case and accents; the word exactly as typed is not offered.
 //
 // Ranking, in powers of two of a frequency:
-// - a lexicon word scores log2(frequency);
+// - a lexicon word scores log2(frequency), and after a previous word of the lexicon in
+//   the same sentence log2(frequency + 4 * total frequency * share), share being its
+//   part of the counts of the words that written French holds after that one (0 for a
+//   word it never saw there): the pair decides between words of one prefix, and where
+//   no pair applies the order is the frequencies';
 // - a word this user wrote scores log2(top lexicon frequency) - 8 + log2(count)
 //   - age / 2000, age counting the words learnt since its last use: one recent use ranks
 //   it like the lexicon's 256th word, each doubling of its count doubles its worth and
@@ -39,8 +43,11 @@ struct Offer {
 // - the words that followed the previous word in this user's pairs (same sentence) come
 //   first, by the pair's own log2(count) - age / 2000;
 // - equal scores go by lexicon rank, then by bytes.
-// With nothing typed yet only the pairs are offered: the most frequent words would be
-// right too seldom to pay for the scan step that a strip of words costs before each key.
+// With nothing typed yet only pairs are offered: this user's, then those of written
+// French that make at least 3.5% of the counts of the previous word's pairs and of
+// 40,000 more (per 100,000,000 words) standing for followers never counted, most
+// counted first. The most frequent words, or rarer pairs, would be right too seldom to
+// pay for the scan step that a strip of words costs before each key.
 class Predictor {
 public:
     // Without pairs of written French: the lexicon's frequencies and this user's words.

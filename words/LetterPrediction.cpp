@@ -60,8 +60,7 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     // letter, which words are foreseen next.
     const predict::Offer offer = predictor.offer(before, kLetterCount);
     const std::string_view typed = before.substr(before.size() - std::min(offer.replaced, before.size()));
-    const std::span<const std::string> nextWords =
-        typed.empty() ? std::span<const std::string>(offer.words) : std::span<const std::string>();
+    std::vector<predict::NextLetters::Foreseen> nextWords;
     const std::vector<predict::NextLetters::Letter> letters =
         m_next->after(typed, nextWords, kLetterCount);
     if (!savesSteps(letters))

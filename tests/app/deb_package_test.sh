@@ -54,7 +54,7 @@ doc=$root/usr/share/doc/letrano
 [ "$(head -n 1 "$doc/copyright")" = \
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "the copyright file is not in the machine-readable format"
-# The program is free software; the lexicon keeps its own licence.
+# The program and the word pairs are under the GPL; the lexicon keeps its own licence.
 licence_of() {
     awk -v files="$1" '$0 == "Files: " files { found = 1 } found && /^License:/ { print $2; exit }' \
         "$doc/copyright"
@@ -62,10 +62,13 @@ licence_of() {
 [ "$(licence_of "*")" = "GPL-3+" ] || fail "the copyright file does not name GPL-3+ for the program"
 [ "$(licence_of "resources/lexique-fr.txt")" = "ODC-BY-1.0" ] ||
     fail "the copyright file does not name ODC-BY-1.0 for the lexicon"
+[ "$(licence_of "resources/paires-fr.txt")" = "GPL-3+" ] ||
+    fail "the copyright file does not name GPL-3+ for the word pairs"
+[ -f "$root/usr/share/letrano/PAIRES-NOTICE.md" ] || fail "no PAIRES-NOTICE.md installed"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the AppStream metadata does not state GPL-3.0-or-later"
-echo "package test: GPL-3+ for the program, ODC-BY-1.0 for the lexicon"
+echo "package test: GPL-3+ for the program and the word pairs, ODC-BY-1.0 for the lexicon"
 for page in man/man1/letrano.1.gz man/fr/man1/letrano.1.gz; do
     [ -f "$root/usr/share/$page" ] || fail "no manual page $page"
 done

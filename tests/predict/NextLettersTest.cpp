@@ -25,7 +25,7 @@ constexpr std::string_view kLexicon = "caf\xC3\xA9\t1000\n"
 struct Case {
     const char* name;
     std::string typed; // UTF-8
-    std::vector<std::string> nextWords;
+    std::vector<std::pair<std::string, double>> nextWords; // foreseen, with their shares
     std::vector<std::string> learnt; // words this user wrote, once each
     std::size_t count;
     std::vector<std::string> letters; // UTF-8, best first
@@ -39,9 +39,12 @@ TEST_P(NextLettersTest, OffersTheLettersThatComeNextBestFirst) {
     UserModel model;
     for (const std::string& word : c.learnt)
         model.learn(*notepad::utf8ToCp1252(word), "");
-    std::vector<std::string> nextWords;
-    for (const std::string& word : c.nextWords)
-        nextWords.push_back(*notepad::utf8ToCp1252(word));
+    std::vector<std::string> spelt;
+    for (const auto& [word, share] : c.nextWords)
+        spelt.push_back(*notepad::utf8ToCp1252(word));
+    std::vector<NextLetters::Foreseen> nextWords;
+    for (std::size_t i = 0; i < spelt.size(); ++i)
+        nextWords.push_back({spelt[i], c.nextWords[i].second});
     const NextLetters next(lexicon, model);
     std::vector<std::string> shown;
     for (const NextLetters::Letter& letter :
@@ -70,10 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 256th word, below "cabane" here.
         Case{"TheUsersWords", "cab", {}, {"cabine"}, 6, {"a", "i"}},
         Case{"AWordOnlyTheUserWrote", "zo", {}, {"zorro"}, 6, {"r"}},
-        // Before a word, the first letters of the words foreseen come first, then those
-        // of all words, in small letters; no joiner starts a word.
+        // Before a word, the words foreseen give their first letters their share, all
+        // words the rest, in small letters; no joiner starts a word.
         Case{"FirstLetters", "", {}, {}, 4, {"c", "é", "s", "a"}},
-        Case{"FirstLettersOfTheWordsForeseen", "", {"Paris", "sœur"}, {}, 3, {"p", "s", "c"}}),
+        Case{"FirstLettersOfTheWordsForeseen", "", {{"Paris", 0.5}, {"sœur", 0.3}}, {}, 3,
+             {"p", "s", "c"}},
+        Case{"AWordForeseenRarelyCountsLittle", "", {{"Paris", 0.01}}, {}, 3, {"c", "é", "s"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace

@@ -141,9 +141,12 @@ TEST_F(WordPredictionTest, MarksAreOfferedRightAfterAChosenWordOnly) {
     run.type("ne");
     ASSERT_FALSE(run.words().empty());
     EXPECT_EQ(run.words().front().substr(0, 2), "Ne");
-    // A space typed by the user is no chosen word's: no marks after it.
+    // A space typed by the user is no chosen word's: no marks after it (the words French
+    // writes after "ne" may still be offered).
     run.type(" ");
-    EXPECT_TRUE(run.words().empty());
+    const std::vector<std::string>& afterSpace = run.words();
+    EXPECT_EQ(std::find(afterSpace.begin(), afterSpace.end(), "."), afterSpace.end());
+    EXPECT_EQ(std::find(afterSpace.begin(), afterSpace.end(), ","), afterSpace.end());
 }
 
 // A word typed past keeps its place: a user who missed it (reading the strip costs

@@ -31,6 +31,7 @@ _LIGATURES = str.maketrans({"œ": "oe", "æ": "ae"})
 class Resolution:
     spelling: str | None  # None when the word is dropped
     outcome: str
+    dropped: str | None = None  # the spelling a word dropped for its sense would have had
 
 
 def resolve(words: list[str], judgements: Judgements) -> list[Resolution]:
