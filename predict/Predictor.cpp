@@ -136,6 +136,21 @@ std::optional<std::size_t> Predictor::previousRank(const Typing& typing) const {
     return m_lexicon.findIgnoringCase(typing.previous);
 }
 
+std::vector<NextLetters::Foreseen> Predictor::foreseen(std::string_view beforeCaret,
+                                                       std::size_t count) const {
+    std::vector<NextLetters::Foreseen> words;
+    const std::optional<std::size_t> previous = previousRank(typingAt(beforeCaret));
+    if (!previous)
+        return words;
+    const double seen = static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers;
+    for (const WordPairs::Follower& follower : m_pairs.after(*previous)) {
+        if (words.size() >= count)
+            break;
+        words.push_back({m_lexicon.word(follower.rank), static_cast<double>(follower.count) / seen});
+    }
+    return words;
+}
+
 void Predictor::addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
     const std::optional<std::size_t> previous = previousRank(typing);
     if (!previous)

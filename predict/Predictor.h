@@ -3,6 +3,7 @@
 #pragma once
 
 #include "predict/Lexicon.h"
+#include "predict/NextLetters.h"
 #include "predict/UserModel.h"
 #include "predict/WordPairs.h"
 
@@ -57,6 +58,11 @@ public:
 
     // What to offer after `beforeCaret` (the notepad's text before the caret).
     Offer offer(std::string_view beforeCaret, std::size_t count) const;
+    // The words written French puts after the previous word of `beforeCaret`, at most
+    // `count`, most seen first, each with its share of the words seen there (a previous
+    // word seldom seen gives small shares); none without a previous word.
+    std::vector<NextLetters::Foreseen> foreseen(std::string_view beforeCaret,
+                                                std::size_t count) const;
     // Called when the user has finished a word: `beforeCaret` ends with a word and the
     // one separator typed after it (" ", ".", ",", CR LF, ...). Learns the word and the
     // pair (previous word, word) when both are in the same sentence.

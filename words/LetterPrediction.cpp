@@ -12,6 +12,10 @@ namespace letrano::scan {
 
 namespace {
 
+// The words foreseen after a finished word whose first letters count: past these few
+// the shares are too small to change the order.
+constexpr std::size_t kForeseenWords = 64;
+
 // Far enough back for the word being typed and the one before it, which are all the
 // letters depend on.
 constexpr std::size_t kContextBytes = 2 * predict::UserModel::kMaxWordBytes + 4;
@@ -56,11 +60,13 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     predict::Predictor& predictor = m_words.predictor();
     if (!m_next)
         m_next = std::make_unique<predict::NextLetters>(predictor.lexicon(), predictor.model());
-    // The offer says how much of the end is the word being typed, and, before its first
-    // letter, which words are foreseen next.
+    // The offer says how much of the end is the word being typed; before its first
+    // letter, the words written French puts next weigh their first letters.
     const predict::Offer offer = predictor.offer(before, kLetterCount);
     const std::string_view typed = before.substr(before.size() - std::min(offer.replaced, before.size()));
-    std::vector<predict::NextLetters::Foreseen> nextWords;
+    const std::vector<predict::NextLetters::Foreseen> nextWords =
+        typed.empty() ? predictor.foreseen(before, kForeseenWords)
+                      : std::vector<predict::NextLetters::Foreseen>{};
     const std::vector<predict::NextLetters::Letter> letters =
         m_next->after(typed, nextWords, kLetterCount);
     if (!savesSteps(letters))

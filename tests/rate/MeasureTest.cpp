@@ -150,6 +150,19 @@ TEST(LigatureLeadInTest, CountsOnlyOnAWordTheFirstLetterDoesNotPassOver) {
     EXPECT_EQ(figures.unplannedErasures, 0);
 }
 
+// "’" after an elision has no stand-in: "'" typed for it would stay in the text, since
+// the word chosen after an elision replaces none of it. On the first keyboard it is put
+// in; on the frequency keyboard its page of signs types it.
+TEST(ApostropheTest, TheTypographicApostropheAfterAnElisionIsTypedOrPutIn) {
+    const TextToType text = textToType("il n\xE2\x80\x99" "est pas. il n\xE2\x80\x99" "est pas.");
+    const RateFigures first = measure(text, withOptions(true, false));
+    EXPECT_EQ(first.untypable, "\x92");
+    EXPECT_EQ(first.unplannedErasures, 0);
+    const RateFigures frequency = measure(text, withOptions(true, true));
+    EXPECT_TRUE(frequency.exact);
+    EXPECT_EQ(frequency.unplannedErasures, 0);
+}
+
 TEST(LearningTest, OnlyALearningPredictorOffersAWordSoonerTheSecondTime) {
     const TextToType text = textToType("Quincampoix, puis Quincampoix, enfin Quincampoix.");
     const RateFigures fixed = measure(text, withOptions(true, false));

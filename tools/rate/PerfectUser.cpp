@@ -213,7 +213,10 @@ std::optional<PerfectUser::LeadIn> PerfectUser::leadIn(std::string_view written,
             best = std::move(lead);
     };
     const char letter = m_text.bytes[at];
-    if (standIns == 0 && mode == scan::CaseMode::Lower) {
+    // Only a letter has a stand-in: "'" for "’" would stay in the text, the word after
+    // an elision replacing none of it.
+    if (standIns == 0 && mode == scan::CaseMode::Lower &&
+        predict::isLetter(static_cast<unsigned char>(letter))) {
         const std::string small(1, notepad::cp1252Lower(letter));
         const std::string plain = predict::foldedKey(small);
         // One letter only: the strip is foreseen after it, whereas each further letter
