@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/Lexicon.h"
+#include "predict/PositiveCount.h"
 #include "notepad/Cp1252.h"
 
 #include "predict/FrenchLexiconText.h"
 #include "predict/Letters.h"
 
-#include <charconv>
 #include <numeric>
 #include <unordered_set>
 
@@ -19,22 +19,11 @@ struct Entry {
     std::uint32_t frequency = 0;
 };
 
-std::optional<std::uint32_t> positiveInteger(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<Entry> entryOf(std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos)
         return std::nullopt;
-    const std::optional<std::uint32_t> frequency = positiveInteger(line.substr(tab + 1));
+    const std::optional<std::uint32_t> frequency = positiveCount(line.substr(tab + 1));
     std::optional<std::string> word = notepad::utf8ToCp1252(line.substr(0, tab));
     if (!frequency || !word || !isWord(*word))
         return std::nullopt;

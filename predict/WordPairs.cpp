@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/WordPairs.h"
+#include "predict/PositiveCount.h"
 #include "notepad/Cp1252.h"
 
 #include "predict/FrenchPairsText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,17 +19,6 @@ struct Entry {
     std::uint32_t previous = 0;
     WordPairs::Follower follower;
 };
-
-std::optional<std::uint32_t> positiveInteger(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0)
-        return std::nullopt;
-    return value;
-}
 
 // The lines come grouped by previous word: the last word looked up is asked first.
 class RankCache {
@@ -62,7 +51,7 @@ std::optional<Entry> entryOf(std::string_view line, RankCache& previousRanks,
     const std::size_t second = line.find('\t', first + 1);
     if (second == std::string_view::npos)
         return std::nullopt;
-    const std::optional<std::uint32_t> count = positiveInteger(line.substr(second + 1));
+    const std::optional<std::uint32_t> count = positiveCount(line.substr(second + 1));
     if (!count)
         return std::nullopt;
     const std::optional<std::uint32_t> previous = previousRanks.rankOf(line.substr(0, first));
