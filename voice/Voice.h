@@ -42,6 +42,9 @@ public:
     // A counted press while the text is read stops the reading and does nothing else:
     // whether it did.
     bool pressStopsReading();
+    // Whether the voice says the entries as the scan highlights them ("Balayage auditif"
+    // ticked, and a voice there).
+    bool saysTheScan() const { return m_options.auditoryScanning && speaks(); }
 
 private:
     bool speaks() const { return m_speaker && !m_speaker->unavailable(); }

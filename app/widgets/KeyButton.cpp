@@ -40,6 +40,22 @@ void KeyButton::setDown(bool down) {
     // Nobody listens before a screen reader connects; it asks the state then.
     if (!QAccessible::isActive())
         return;
+    switch (telling()) {
+    case HighlightTelling::AsFocus:
+        break;
+    case HighlightTelling::AsActiveChild: {
+        // The selection event keeps the reader's copy of the key's state true; the
+        // active child is what it speaks.
+        QAccessibleEvent selection(this, down ? QAccessible::SelectionAdd
+                                              : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&selection);
+        if (down)
+            tellActiveChild(parentWidget(), this);
+        return;
+    }
+    case HighlightTelling::Untold:
+        return;
+    }
     if (down) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
@@ -50,6 +66,11 @@ void KeyButton::setDown(bool down) {
     changed.selected = true;
     QAccessibleStateChangeEvent released(this, changed);
     QAccessible::updateAccessibility(&released);
+}
+
+HighlightTelling KeyButton::telling() const {
+    const auto* container = dynamic_cast<const KeyContainer*>(parentWidget());
+    return container != nullptr ? container->telling() : HighlightTelling::AsFocus;
 }
 
 void KeyButton::setCovered(bool covered) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/widgets/KeyAccessibility.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -21,8 +23,9 @@ inline const QColor kHighlightedKeyTextColour(255, 0, 255);
 // press: it only asks to be shown down.
 //
 // Screen readers see it as a push button (KeyAccessibility): the key shown down is the
-// scan's highlight, which they follow as their focus; a key the mask lies over is
-// hidden from them.
+// scan's highlight, told to them as its container says (as their focus, as the
+// container's active child, or not at all); a key the mask lies over is hidden from
+// them.
 class KeyButton : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +36,11 @@ public:
     QString caption() const { return m_caption; }
     void setTextColour(const QColor& colour);
     QColor textColour() const { return m_textColour; }
-    // A key newly shown down is announced to screen readers as the focus; the keyboard
-    // focus stays where it is.
+    // A key newly shown down is told to screen readers as its container says; the
+    // keyboard focus stays where it is.
     void setDown(bool down);
+    // How its container tells the highlight: as the focus outside a key container.
+    HighlightTelling telling() const;
     bool isDown() const { return m_down; }
     // Whether the mask is drawn over the key, which a screen reader then does not show.
     void setCovered(bool covered);

@@ -71,6 +71,7 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
 } // namespace
 
 KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
+    exposeKeyContainers();
     setAccessibleName(QStringLiteral("Clavier"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);

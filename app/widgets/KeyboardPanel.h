@@ -14,7 +14,7 @@ namespace letrano::app {
 
 // The keyboard panel: its 59 keys, the mask over the key rows and the line above
 // "parcours". Its own background is a switch surface.
-class KeyboardPanel : public ClickArea {
+class KeyboardPanel : public ClickArea, public KeyContainer {
     Q_OBJECT
 public:
     explicit KeyboardPanel(QWidget* parent);

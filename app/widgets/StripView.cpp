@@ -49,6 +49,7 @@ const StripView::Kind StripView::kLetters = {scan::kLettersButton, scan::kMaxLet
 StripView::StripView(const Kind& kind, QWidget* parent)
     : ClickArea(parent), m_kind(kind),
       m_fitted(static_cast<std::size_t>(kind.maxItems)) {
+    exposeKeyContainers();
     setAccessibleName(kind.name);
     QFont itemFont(QStringLiteral("Arial"));
     itemFont.setPixelSize(kItemPixelSize);

@@ -18,7 +18,7 @@ namespace letrano::app {
 // notepad; the probable letters ("lettres") under it. Each is shown only while its
 // option is ticked. Its own background is a switch surface, as the keyboard panel's
 // is; a press on a key only asks to show it pressed.
-class StripView : public ClickArea {
+class StripView : public ClickArea, public KeyContainer {
     Q_OBJECT
 public:
     struct Kind {

@@ -73,6 +73,8 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
             [this] { m_menu->showVoice(m_form.voice().unavailable()); });
     connect(&m_speaker, &QtSpeaker::finished, this,
             [this] { run([this] { m_form.speechEnded(); }); });
+    // A screen reader that starts or stops changes how the scan's steps reach it.
+    connect(&m_screenReader, &ScreenReaderWatch::changed, this, [this] { refresh(); });
     buildSurface();
     connectEvents(application);
     resize(kOuterSize);

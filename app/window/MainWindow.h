@@ -4,6 +4,7 @@
 
 #include "app/widgets/ClickArea.h"
 #include "app/platform/QtSpeaker.h"
+#include "app/platform/ScreenReaderWatch.h"
 #include "app/statistics/StatisticsLoader.h"
 #include "settings/ProgramPaths.h"
 #include "app/widgets/KeyboardPanel.h"
@@ -69,6 +70,7 @@ public:
     MainMenu* mainMenu() const { return m_menu; }
     AboutDialog& aboutBox() { return m_about; }
     TimerDriver& timers() { return m_timers; }
+    ScreenReaderWatch& screenReader() { return m_screenReader; }
 
     // Runs one window event on the core, then draws the result.
     void run(const std::function<void()>& handler);
@@ -107,6 +109,7 @@ private:
     QtShell m_shell;
     AboutDialog m_about;
     QtSpeaker m_speaker;
+    ScreenReaderWatch m_screenReader;
     StatisticsLoader m_statistics;
     form::MainForm m_form;
     QtErrorBox m_errors;

@@ -68,6 +68,15 @@ void MainWindow::followFocus(QWidget* now) {
 
 void MainWindow::refresh() {
     const scan::KeyboardState& keyboard = m_form.keyboard();
+    // A running screen reader says the scan's steps, unless the program's own voice says
+    // them: then the reader hears none, and the two never talk at once.
+    const bool reader = m_screenReader.running();
+    const HighlightTelling telling =
+        highlightTelling(reader, reader && m_form.voice().saysTheScan());
+    for (KeyContainer* container : {static_cast<KeyContainer*>(m_panel),
+                                    static_cast<KeyContainer*>(m_wordStrip),
+                                    static_cast<KeyContainer*>(m_letterStrip)})
+        container->setTelling(telling);
     m_panel->draw(keyboard);
     const scan::ScanOptions& options = m_form.options();
     m_wordStrip->draw(keyboard, options.predictWords, keyboard.strip.words, options.wordCount);

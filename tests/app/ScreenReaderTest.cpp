@@ -16,6 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -222,6 +225,186 @@ TEST_F(ScreenReaderTest, TheStripsHighlightIsTheReadersFocusToo) {
     EXPECT_FALSE(readerView(words)->state().focused);
     EXPECT_EQ(focusedKeys(), std::vector<int>{54});
 }
+
+// What Qt hands the screen reader's side, caught as a bridge would get it.
+struct ToldEvent {
+    QObject* object;
+    QAccessible::Event type;
+    int child;
+};
+std::vector<ToldEvent> g_told;
+
+void catchEvent(QAccessibleEvent* event) {
+    g_told.push_back({event->object(), event->type(), event->child()});
+}
+
+// A voice that is always there.
+class SilentSpeaker final : public Speaker {
+public:
+    std::optional<std::string> unavailable() const override { return std::nullopt; }
+    void say(const std::string&) override {}
+    void stop() override {}
+};
+
+// The screen reader as the accessibility bus says it runs, "Balayage auditif", and what
+// the scan's highlight then tells the reader at each step.
+struct Telling {
+    bool reader;
+    bool auditoryScanning;
+    HighlightTelling expected;
+};
+
+void PrintTo(const Telling& telling, std::ostream* out) {
+    *out << (telling.reader ? "a reader runs" : "no reader")
+         << (telling.auditoryScanning ? ", Balayage auditif" : "");
+}
+
+class HighlightTellingTest : public ScreenReaderTest,
+                             public ::testing::WithParamInterface<Telling> {
+protected:
+    HighlightTellingTest() {
+        window.form().useSpeaker(speaker);
+        window.screenReader().suppose(GetParam().reader);
+        if (GetParam().auditoryScanning)
+            window.mainMenu()->item("Balayageauditif1")->trigger();
+        // Qt's AT-SPI bridge turns on once it has reached the accessibility bus; the
+        // offscreen platform has none.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        previousHandler = QAccessible::installUpdateHandler(catchEvent);
+    }
+    ~HighlightTellingTest() override {
+        QAccessible::installUpdateHandler(previousHandler);
+        g_told.clear();
+    }
+    void SetUp() override {
+        // Offscreen, Qt hands no event on: screen_reader_events runs these on a virtual
+        // screen with an accessibility bus.
+        if (!QAccessible::isActive())
+            GTEST_SKIP() << "Qt's accessibility is off on this platform";
+    }
+
+    std::vector<ToldEvent> toldAbout(QObject* object) const {
+        std::vector<ToldEvent> found;
+        for (const ToldEvent& event : g_told) {
+            if (event.object == object)
+                found.push_back(event);
+        }
+        return found;
+    }
+    int focusEvents() const {
+        return static_cast<int>(std::count_if(g_told.begin(), g_told.end(), [](const ToldEvent& e) {
+            return e.type == QAccessible::Focus;
+        }));
+    }
+    void stepToButton(int button) {
+        for (int i = 0; i < 2 * scan::kScanCount && keyboard().downButton != button; ++i)
+            step();
+        ASSERT_EQ(keyboard().downButton, button);
+    }
+    int indexInPanel(int number) {
+        return readerView(window.keyboardPanel())->indexOfChild(readerView(key(number)));
+    }
+
+    SilentSpeaker speaker;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+TEST_P(HighlightTellingTest, EachStepReachesTheReaderAsTheTellingSays) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.notepad()->setFocus();
+    ASSERT_EQ(window.keyboardPanel()->telling(), GetParam().expected);
+    QFrame plainFrame;
+    QAccessibleInterface* panel = readerView(window.keyboardPanel());
+    g_told.clear();
+    // "ligne 1" to "ligne 3" of the idle cycle.
+    for (const int expected : {54, 55, 56}) {
+        stepToButton(expected);
+        SCOPED_TRACE(expected);
+        const QAccessible::State state = readerView(key(expected))->state();
+        EXPECT_TRUE(state.selected);
+        EXPECT_EQ(state.focused, GetParam().expected == HighlightTelling::AsFocus);
+        EXPECT_EQ(QApplication::focusWidget(), window.notepad());
+        const std::vector<ToldEvent> keyEvents = toldAbout(key(expected));
+        const std::vector<ToldEvent> panelEvents = toldAbout(window.keyboardPanel());
+        switch (GetParam().expected) {
+        case HighlightTelling::AsFocus:
+            // As before: the key, as the focus; the panel reads as Qt reads any frame.
+            ASSERT_EQ(keyEvents.size(), 1u);
+            EXPECT_EQ(keyEvents[0].type, QAccessible::Focus);
+            EXPECT_TRUE(panelEvents.empty());
+            EXPECT_EQ(panel->role(), readerView(&plainFrame)->role());
+            EXPECT_FALSE(panel->state().focused);
+            break;
+        case HighlightTelling::AsActiveChild:
+            // The key is selected, and the panel, which holds the scan's focus, says it
+            // is its active child; no focus moves.
+            ASSERT_EQ(keyEvents.size(), 1u);
+            EXPECT_EQ(keyEvents[0].type, QAccessible::SelectionAdd);
+            ASSERT_EQ(panelEvents.size(), 1u);
+            EXPECT_EQ(panelEvents[0].type, QAccessible::ActiveDescendantChanged);
+            EXPECT_EQ(panelEvents[0].child, indexInPanel(expected));
+            EXPECT_EQ(focusEvents(), 0);
+            EXPECT_EQ(panel->role(), QAccessible::List);
+            EXPECT_TRUE(panel->state().focused);
+            break;
+        case HighlightTelling::Untold:
+            EXPECT_TRUE(keyEvents.empty());
+            EXPECT_TRUE(panelEvents.empty());
+            EXPECT_EQ(focusEvents(), 0);
+            break;
+        }
+        g_told.clear();
+    }
+}
+
+// Once the notepad has the focus, the presses that enter a row and type a key move no
+// accessible focus, whatever the reader hears of the steps.
+TEST_P(HighlightTellingTest, APressMovesNoFocus) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.notepad()->setFocus();
+    g_told.clear();
+    choose(scan::rows()[0].selector, 2);
+    ASSERT_EQ(window.form().notepad().text(), "z");
+    EXPECT_EQ(QApplication::focusWidget(), window.notepad());
+    // Told as the focus, each highlighted key takes it, as before.
+    if (GetParam().expected != HighlightTelling::AsFocus) {
+        EXPECT_EQ(focusEvents(), 0);
+    }
+}
+
+// The strips tell their highlight as the panel does.
+TEST_P(HighlightTellingTest, TheStripsTellTheirHighlightAsThePanelDoes) {
+    window.mainMenu()->item("Prdictiondemots1")->trigger();
+    window.run([this] { window.form().notepad().setText("j"); });
+    ASSERT_FALSE(keyboard().strip.empty());
+    g_told.clear();
+    stepTo(scan::kWordsSelector);
+    KeyButton* words = window.wordStrip()->key(scan::kWordsButton);
+    EXPECT_EQ(window.wordStrip()->telling(), GetParam().expected);
+    EXPECT_EQ(readerView(words)->state().focused,
+              GetParam().expected == HighlightTelling::AsFocus);
+    const std::vector<ToldEvent> stripEvents = toldAbout(window.wordStrip());
+    if (GetParam().expected == HighlightTelling::AsActiveChild) {
+        ASSERT_EQ(stripEvents.size(), 1u);
+        EXPECT_EQ(stripEvents[0].type, QAccessible::ActiveDescendantChanged);
+        EXPECT_EQ(stripEvents[0].child,
+                  readerView(window.wordStrip())->indexOfChild(readerView(words)));
+    } else {
+        EXPECT_TRUE(stripEvents.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReaderAndVoice, HighlightTellingTest,
+    ::testing::Values(Telling{false, false, HighlightTelling::AsFocus},
+                      Telling{false, true, HighlightTelling::AsFocus},
+                      Telling{true, false, HighlightTelling::AsActiveChild},
+                      Telling{true, true, HighlightTelling::Untold}),
+    [](const ::testing::TestParamInfo<Telling>& info) {
+        return std::string(info.param.reader ? "Reader" : "NoReader") +
+               (info.param.auditoryScanning ? "AndVoice" : "Alone");
+    });
 
 } // namespace
 } // namespace letrano::app

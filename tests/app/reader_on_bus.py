@@ -1,0 +1,154 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Watches what Orca says of the program on the virtual screen, from the file where the
+test's speech-dispatcher writes each text with its time, while the scan box shows the
+entries on the accessibility bus:
+
+- as the scan runs, the reader says the name of each entry the scan highlights, once,
+  in the order shown, and nothing else of the keys;
+- after "az" typed by presses in the rest zone, Left in the notepad is read from the
+  notepad: the reader says "z", the letter the caret moved before.
+
+Usage: reader_on_bus.py SAID_FILE
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FIND_SECONDS = 30
+POLL_SECONDS = 0.02
+# Twelve steps at speed 20.
+WATCH_SECONDS = 6
+# The reader says a step within this time of the highlight; the steps are 0.5 s apart.
+SPEECH_SECONDS = 0.2
+CARET_SECONDS = 2
+# "ligne 1 bouton." in French, "ligne 1 push button" in English.
+ROLE_WORDS = re.compile(r"\s+(bouton|push button|button)\.?$")
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(value, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        answer = value()
+        if answer:
+            return answer
+        time.sleep(POLL_SECONDS)
+    raise Failure(what)
+
+
+def find_application():
+    def letrano():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "Letrano":
+                return application
+        return None
+
+    return wait_for(letrano, FIND_SECONDS, 'no application "Letrano" on the bus')
+
+
+def tree(application):
+    found = []
+    stack = [application]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        found.append(node)
+        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    return found
+
+
+def named(nodes, name):
+    for node in nodes:
+        if node.name == name:
+            return node
+    raise Failure(f'no "{name}" on the bus')
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def said(path, since, until=float("inf")):
+    """What the reader was asked to say between the two times, in order."""
+    lines = []
+    with open(path, encoding="utf-8", errors="replace") as file:
+        for line in file:
+            stamp, _, text = line.rstrip("\n").partition(" ")
+            try:
+                moment = float(stamp)
+            except ValueError:
+                continue
+            if since <= moment <= until:
+                lines.append(text.strip())
+    return lines
+
+
+def step_name(text):
+    """The key a line names, or None for what is not a key (the list's name, a letter)."""
+    name, count = ROLE_WORDS.subn("", text)
+    return name if count else None
+
+
+def watch_the_scan(scan_box, path):
+    """The entries shown during the watch, each with the time it came, blanks left out."""
+    shown = []
+    begun = time.time()
+    while time.time() < begun + WATCH_SECONDS:
+        entry = text_of(scan_box)
+        if entry and (not shown or shown[-1][1] != entry):
+            shown.append((time.time(), entry))
+        time.sleep(POLL_SECONDS)
+    time.sleep(SPEECH_SECONDS)
+    # The first entry may have been said before the watch began.
+    spoken = [step_name(line) for line in said(path, shown[1][0] - SPEECH_SECONDS)]
+    spoken = [name for name in spoken if name is not None]
+    expected = [entry for _, entry in shown[1:]]
+    if spoken[:len(expected)] != expected:
+        raise Failure(f"the scan showed {expected}; the reader said {spoken}")
+    return expected
+
+
+def press_on(scan_box, zone, entry):
+    wait_for(lambda: text_of(scan_box) == entry, FIND_SECONDS, f'the scan never showed "{entry}"')
+    subprocess.run(["xdotool", "mousemove", *zone, "click", "1"], check=True)
+    wait_for(lambda: text_of(scan_box) != entry, 5, f'the scan stayed on "{entry}"')
+
+
+def main(path):
+    try:
+        nodes = tree(find_application())
+        scan_box = named(nodes, "Élément balayé, minuscules")
+        notepad = named(nodes, "Texte")
+        extents = named(nodes, "Zone de repos").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        zone = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+        steps = watch_the_scan(scan_box, path)
+        for entry in ["ligne 1", "a", "ligne 1", "z"]:
+            press_on(scan_box, zone, entry)
+        wait_for(lambda: text_of(notepad) == "az", 5,
+                 f'the notepad holds "{text_of(notepad)}", not "az"')
+        moved = time.time()
+        subprocess.run(["xdotool", "key", "Left"], check=True)
+        try:
+            wait_for(lambda: "z" in said(path, moved), CARET_SECONDS, "")
+        except Failure:
+            heard = said(path, moved)
+            raise Failure(f'Left in the notepad was not read: the reader said {heard}') from None
+    except Failure as failure:
+        print(f"screen reader test: {failure}")
+        return 1
+    print("screen reader test: the reader said each step once (" + ", ".join(steps) +
+          '), and read "z" from the notepad as its caret moved')
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,113 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built program on a virtual screen under a window manager with a real screen reader,
+# Orca, speaking through a speech-dispatcher of the test's own whose generic module writes
+# each text it is asked to say, with the time, to a file (reader_on_bus.py reads it). The
+# desktop's accessibility is on and, once the window shows, the accessibility bus says a
+# screen reader runs, as a desktop that starts one says it.
+# Exits 77 (skipped) when Orca, speech-dispatcher, its generic module, openbox or the
+# accessibility bus is missing.
+# Usage: screen_reader_window_test.sh PROGRAM_FOLDER
+set -eu
+built=$1
+here=$(dirname "$0")
+driver=$here/reader_on_bus.py
+waiter=$here/wait_for_window.sh
+
+for tool in orca speech-dispatcher openbox dbus-run-session dbus-send; do
+    command -v "$tool" >/dev/null || { echo "screen reader test: $tool is not installed"; exit 77; }
+done
+[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
+    { echo "screen reader test: speech-dispatcher's generic module is missing"; exit 77; }
+[ -x /usr/libexec/at-spi-bus-launcher ] ||
+    { echo "screen reader test: no bus, at-spi2-core is missing"; exit 77; }
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "screen reader test: $tool is missing"; exit 1; }
+done
+
+scratch=$(mktemp -d)
+daemon_pid_file=$scratch/run/speech-dispatcher/pid/speech-dispatcher.pid
+cleanup() {
+    [ -f "$daemon_pid_file" ] && kill "$(cat "$daemon_pid_file")" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -p "$scratch/run" "$scratch/config/speech-dispatcher/modules" "$scratch/home" \
+         "$scratch/program" "$scratch/orca" "$scratch/locale"
+chmod 700 "$scratch/run"
+said=$scratch/said.txt
+# Each text on a line of its own, after the time it was asked for.
+cat >"$scratch/record.sh" <<'RECORD'
+#!/bin/sh
+printf '%s %s\n' "$(date +%s.%N)" "$2" >>"$1"
+RECORD
+chmod +x "$scratch/record.sh"
+cat >"$scratch/config/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+DefaultLanguage "fr"
+Timeout 30
+CONF
+cat >"$scratch/config/speech-dispatcher/modules/recorder.conf" <<CONF
+GenericExecuteSynth "$scratch/record.sh $said '\$DATA'"
+AddVoice "fr" "MALE1" "fr"
+GenericLanguage "fr" "fr" "utf-8"
+CONF
+printf 'default_driver=null\n' >"$scratch/home/.libao"
+
+# Orca speaks French where the French locale can be made here; in English otherwise,
+# and the keys keep their French names.
+language=C.UTF-8
+if localedef -i fr_FR -f UTF-8 "$scratch/locale/fr_FR.UTF-8" 2>/dev/null; then
+    language=fr_FR.UTF-8
+fi
+
+cp "$built/letrano" "$scratch/program/"
+cp -r "$built/Images" "$scratch/program/"
+# Speed 20: a scan step every 500 ms.
+printf '[Form]\r\nVitesse=20\r\n' >"$scratch/program/letrano.INI"
+
+# A display of its own: a test just before may still hold its own, and xvfb-run
+# would then run this one without a screen.
+XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config HOME=$scratch/home \
+LOCPATH=$scratch/locale LANG=$language LANGUAGE=fr \
+dbus-run-session -- xvfb-run -a -n 120 -s "-screen 0 1024x768x24" sh -eu -c '
+scratch=$1
+driver=$2
+waiter=$3
+said=$4
+status() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
+        variant:boolean:true >/dev/null
+}
+if ! status IsEnabled 2>/dev/null; then
+    echo "screen reader test: the accessibility bus did not start"
+    exit 77
+fi
+openbox >/dev/null 2>&1 &
+manager=$!
+# A window mapped while the manager takes the screen over may stay unmapped.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+"$scratch/program/letrano" >/dev/null 2>&1 &
+pid=$!
+trap "kill $pid $manager 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
+id=$(sh "$waiter") || { echo "screen reader test: no window titled \"Letrano - Sans titre\""; exit 1; }
+status ScreenReaderEnabled
+orca --replace -u "$scratch/orca" >/dev/null 2>&1 &
+reader=$!
+trap "kill $reader $pid $manager 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
+for _ in $(seq 200); do
+    [ -s "$said" ] && break
+    sleep 0.1
+done
+[ -s "$said" ] || { echo "screen reader test: Orca said nothing at its start"; exit 1; }
+xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
+# The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
+/usr/bin/python3 "$driver" "$said"
+' screen-reader-test "$scratch" "$driver" "$waiter" "$said"
