@@ -19,8 +19,8 @@ import time
 
 import pyatspi
 
-FIND_SECONDS = 30
-POLL_SECONDS = 0.02
+from switch_on_bus import FIND_SECONDS, POLL_SECONDS, Failure, find_application, wait_for
+
 # Twelve steps at speed 20.
 WATCH_SECONDS = 6
 # The reader says a step within this time of the highlight; the steps are 0.5 s apart.
@@ -28,30 +28,6 @@ SPEECH_SECONDS = 0.2
 CARET_SECONDS = 2
 # "ligne 1 bouton." in French, "ligne 1 push button" in English.
 ROLE_WORDS = re.compile(r"\s+(bouton|push button|button)\.?$")
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(value, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        answer = value()
-        if answer:
-            return answer
-        time.sleep(POLL_SECONDS)
-    raise Failure(what)
-
-
-def find_application():
-    def letrano():
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == "Letrano":
-                return application
-        return None
-
-    return wait_for(letrano, FIND_SECONDS, 'no application "Letrano" on the bus')
 
 
 def tree(application):

@@ -109,5 +109,5 @@ done
 [ -s "$said" ] || { echo "screen reader test: Orca said nothing at its start"; exit 1; }
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
-/usr/bin/python3 "$driver" "$said"
+/usr/bin/python3 -B "$driver" "$said"
 ' screen-reader-test "$scratch" "$driver" "$waiter" "$said"

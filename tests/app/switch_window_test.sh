@@ -65,6 +65,7 @@ id=$(sh "$waiter") || { echo "switch test: no window titled \"Letrano - Sans tit
 if [ "$mode" = keyboard ]; then
     xdotool mousemove --window "$id" 300 450 click 1
 fi
-# The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
-/usr/bin/python3 "$driver" "$mode" "$id"
+# The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first;
+# -B: the drivers import each other, and leave no bytecode in the sources.
+/usr/bin/python3 -B "$driver" "$mode" "$id"
 ' switch-test "$built" "$mode" "$settings" "$driver" "$waiter"
