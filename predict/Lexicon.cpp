@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/Lexicon.h"
-#include "predict/PositiveCount.h"
+#include "predict/ListText.h"
 #include "notepad/Cp1252.h"
 
 #include "predict/FrenchLexiconText.h"
@@ -50,16 +50,8 @@ std::size_t stringsBytes(const std::vector<std::string>& strings) {
 Lexicon Lexicon::parse(std::string_view utf8Text) {
     std::vector<Entry> entries;
     std::unordered_set<std::string> seen;
-    while (!utf8Text.empty()) {
-        const std::size_t end = std::min(utf8Text.find('\n'), utf8Text.size());
-        std::string_view line = utf8Text.substr(0, end);
-        utf8Text.remove_prefix(std::min(end + 1, utf8Text.size()));
-        // A copy saved with CR LF line breaks reads the same.
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::optional<Entry> entry = entryOf(line);
+    while (const std::optional<std::string_view> line = takeListLine(utf8Text)) {
+        std::optional<Entry> entry = entryOf(*line);
         if (entry && seen.insert(entry->word).second)
             entries.push_back(std::move(*entry));
     }

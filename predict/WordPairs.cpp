@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/WordPairs.h"
-#include "predict/PositiveCount.h"
+#include "predict/ListText.h"
 #include "notepad/Cp1252.h"
 
 #include "predict/FrenchPairsText.h"
@@ -72,16 +72,8 @@ WordPairs WordPairs::parse(std::string_view utf8Text, const Lexicon& lexicon) {
     std::vector<Entry> entries;
     RankCache previousRanks(lexicon);
     RankCache wordRanks(lexicon);
-    while (!utf8Text.empty()) {
-        const std::size_t end = std::min(utf8Text.find('\n'), utf8Text.size());
-        std::string_view line = utf8Text.substr(0, end);
-        utf8Text.remove_prefix(std::min(end + 1, utf8Text.size()));
-        // A copy saved with CR LF line breaks reads the same.
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (const std::optional<Entry> entry = entryOf(line, previousRanks, wordRanks))
+    while (const std::optional<std::string_view> line = takeListLine(utf8Text)) {
+        if (const std::optional<Entry> entry = entryOf(*line, previousRanks, wordRanks))
             entries.push_back(*entry);
     }
     // The first line of a pair wins, then each word's followers go most counted first.

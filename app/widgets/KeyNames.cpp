@@ -21,6 +21,10 @@ std::string characterKeyName(const scan::KeyboardState& keyboard, int button) {
         typed = entry.lower;
     else if (caption == layout.upperCaption(button))
         typed = entry.upper;
+    return typedTextName(typed);
+}
+
+std::string typedTextName(std::string_view typed) {
     const bool itself = typed.size() == 1 && (notepad::cp1252IsLetter(typed[0]) ||
                                                (typed[0] >= '0' && typed[0] <= '9'));
     return itself ? notepad::cp1252ToUtf8(typed) : scan::spokenName(typed);

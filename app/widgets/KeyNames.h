@@ -5,6 +5,7 @@
 #include "scan/KeyboardState.h"
 
 #include <string>
+#include <string_view>
 
 namespace letrano::app {
 
@@ -14,6 +15,8 @@ namespace letrano::app {
 // as itself ("a", "é", "A"); a sign, or the space, by its spoken name ("virgule"), which
 // a reader would otherwise say badly or not at all.
 std::string characterKeyName(const scan::KeyboardState& keyboard, int button);
+// The same name for a text a key types (Windows-1252).
+std::string typedTextName(std::string_view typed);
 
 // Any other key by its entry of the scan: "effacer", "majuscules minuscules", "ligne 1",
 // "parcours", "lire".

@@ -4,10 +4,9 @@
 
 #include "app/platform/Cp1252Text.h"
 #include "app/platform/Pictures.h"
-#include "notepad/Cp1252.h"
+#include "app/widgets/KeyNames.h"
 #include "scan/LetterStrip.h"
 #include "scan/WordStrip.h"
-#include "voice/SpokenNames.h"
 
 #include <QFontMetrics>
 
@@ -30,10 +29,9 @@ constexpr int kTextMargin = 4;
 
 QString wordName(const std::string& word) { return fromCp1252(word); }
 
-// A letter is read as itself, "'" and "-" by their names, as on the keyboard.
+// A letter is read as itself, "'", "-" and the space by their names, as on the keyboard.
 QString letterName(const std::string& letter) {
-    const bool itself = letter.size() == 1 && notepad::cp1252IsLetter(letter[0]);
-    return itself ? fromCp1252(letter) : QString::fromStdString(scan::spokenName(letter));
+    return QString::fromStdString(typedTextName(letter));
 }
 
 } // namespace

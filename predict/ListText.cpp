@@ -1,11 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "predict/PositiveCount.h"
+#include "predict/ListText.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace letrano::predict {
+
+std::optional<std::string_view> takeListLine(std::string_view& text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty() && line.front() != '#')
+            return line;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::uint32_t> positiveCount(std::string_view text) {
     if (text.empty() ||
