@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 #include "app/dialogs/NotepadFontDialog.h"
+#include "settings/ProgramPaths.h"
 #include "settings/SettingsFile.h"
 
 #include "tests/app/OffscreenApplication.h"
@@ -14,11 +15,11 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -58,18 +59,19 @@ void click(QAbstractButton* button) {
         button->click();
 }
 
-// The real window on Qt's offscreen platform, with no settings file left by another
-// test: it writes one beside the test program when it closes.
+// The real window on Qt's offscreen platform, its settings file in a folder of its own:
+// ctest runs the cases of this program side by side, and each writes one when it closes.
 class FontBoxesTest : public ::testing::Test {
 protected:
     FontBoxesTest() { window.show(); }
-    ~FontBoxesTest() override { std::remove(settingsPath.c_str()); }
 
-    static std::string withoutSettingsFile() {
-        const std::string path =
-            settings::settingsPathFor(QCoreApplication::applicationFilePath().toStdString());
-        std::remove(path.c_str());
-        return path;
+    settings::ProgramPaths ownPaths() const {
+        settings::ProgramPaths paths;
+        paths.resources = LETRANO_RESOURCES;
+        paths.modules = paths.resources;
+        paths.dataFolder = folder.path().toStdString();
+        paths.settingsFile = paths.dataFolder + "/letrano.INI";
+        return paths;
     }
 
     // In the dialog: DejaVu Sans Bold Oblique 15, underlined, struck out and in kColour.
@@ -96,8 +98,9 @@ protected:
     }
 
     static inline const QColor kColour{0x12, 0x34, 0x56};
-    const std::string settingsPath = withoutSettingsFile();
-    MainWindow window{testApplication(), QStringLiteral(LETRANO_RESOURCES)};
+    QTemporaryDir folder;
+    const std::string settingsPath = ownPaths().settingsFile;
+    MainWindow window{testApplication(), ownPaths()};
 };
 
 // Picks an entry of the box's list as the user does: highlighted in the open list,
