@@ -38,9 +38,8 @@ public:
 };
 
 // As Qt shows any frame while the highlight is told as the focus. While a reader runs,
-// a list whose highlighted key is its active child; it reads as focused because readers
-// (Orca) follow an active child only in a focused container, and the scan's focus is its
-// own.
+// a list whose highlighted key is its selected, active child; the focus stays with the
+// notepad.
 class KeyContainerAccessible final : public QAccessibleWidget {
 public:
     template <typename Container>
@@ -51,17 +50,17 @@ public:
         return told() ? QAccessible::List : QAccessibleWidget::role();
     }
 
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (told())
-            state.focused = true;
-        return state;
-    }
-
 private:
     bool told() const { return m_container.telling() != HighlightTelling::AsFocus; }
 
     const KeyContainer& m_container;
+};
+
+// Readers see the window's notice of the highlight as a notification named by the key.
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(HighlightNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
 // An object on the accessibility bus: the connection's name and the object's path.
@@ -90,25 +89,41 @@ QDBusObjectPath busPath(QAccessibleInterface* interface) {
                            QString::number(QAccessible::uniqueId(interface)));
 }
 
-// Qt 6.4's AT-SPI bridge drops ActiveDescendantChanged: the event goes out as AT-SPI's
-// own, on the bridge's connection (Qt names it "a11y"), so that readers take it as the
-// program's.
-void sendActiveDescendantChanged(QAccessibleInterface* container, QAccessibleInterface* key) {
-    QDBusConnection bus(QStringLiteral("a11y"));
+// An AT-SPI object event of `source` as readers get it from the program: Qt 6.4's bridge
+// drops ActiveDescendantChanged and sends no "showing" for a widget that stays hidden, so
+// these go out as AT-SPI's own, on the bridge's connection (Qt names it "a11y").
+QDBusConnection bridgeBus() { return QDBusConnection(QStringLiteral("a11y")); }
+
+void sendObjectEvent(QAccessibleInterface* source, const QString& member, const QString& kind,
+                     int detail, const QVariant& data) {
+    QDBusConnection bus = bridgeBus();
     if (!bus.isConnected())
         return;
     static const QMetaType registered = qDBusRegisterMetaType<BusObject>();
     (void)registered;
-    QDBusMessage signal =
-        QDBusMessage::createSignal(busPath(container).path(),
-                                   QStringLiteral("org.a11y.atspi.Event.Object"),
-                                   QStringLiteral("ActiveDescendantChanged"));
-    const BusObject child{bus.baseService(), busPath(key)};
+    QDBusMessage signal = QDBusMessage::createSignal(
+        busPath(source).path(), QStringLiteral("org.a11y.atspi.Event.Object"), member);
     const BusObject application{bus.baseService(),
                                 QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
-    signal << QString() << 0 << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(child)))
+    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data))
            << QVariant::fromValue(application);
     bus.send(signal);
+}
+
+void sendActiveDescendantChanged(QAccessibleInterface* container, QAccessibleInterface* key) {
+    const BusObject child{bridgeBus().baseService(), busPath(key)};
+    sendObjectEvent(container, QStringLiteral("ActiveDescendantChanged"), QString(), 0,
+                    QVariant::fromValue(child));
+}
+
+// The window's notice, made hidden the first time a highlight is told.
+HighlightNotice* noticeOf(QWidget* window) {
+    auto* notice = window->findChild<HighlightNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new HighlightNotice(window);
+        notice->hide();
+    }
+    return notice;
 }
 
 } // namespace
@@ -118,9 +133,20 @@ void exposeKeysAsButtons() { installAccessibleFactory<KeyButton, KeyAccessible>(
 void exposeKeyContainers() {
     installAccessibleFactory<KeyboardPanel, KeyContainerAccessible>();
     installAccessibleFactory<StripView, KeyContainerAccessible>();
+    installAccessibleFactory<HighlightNotice, NoticeAccessible>();
 }
 
-void tellActiveChild(QWidget* container, QWidget* key) {
+HighlightNotice::HighlightNotice(QWidget* parent) : QWidget(parent) {}
+
+void HighlightNotice::tell(const QString& name) {
+    setAccessibleName(name);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(this);
+    if (notice != nullptr)
+        sendObjectEvent(notice, QStringLiteral("StateChanged"), QStringLiteral("showing"), 1,
+                        QVariant::fromValue(0));
+}
+
+void tellHighlight(QWidget* container, QWidget* key) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(container);
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(key);
     if (list == nullptr || item == nullptr)
@@ -129,6 +155,11 @@ void tellActiveChild(QWidget* container, QWidget* key) {
     event.setChild(list->indexOfChild(item));
     QAccessible::updateAccessibility(&event);
     sendActiveDescendantChanged(list, item);
+    // Readers say a notification from any window: a user working in another one does
+    // not hear the scan, as a focused list would not be heard either.
+    QWidget* window = container->window();
+    if (window->isActiveWindow())
+        noticeOf(window)->tell(item->text(QAccessible::Name));
 }
 
 } // namespace letrano::app

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QWidget;
+#include <QWidget>
 
 namespace letrano::app {
 
@@ -12,7 +12,7 @@ enum class HighlightTelling {
     // Qt's Focus event, while the keyboard focus stays where it is.
     AsFocus,
     // The reader says the steps: the key is its panel's selected, active child, the
-    // panel holds the scan's focus, and the notepad keeps the accessible focus.
+    // window's notice says its name, and the notepad keeps the accessible focus.
     AsActiveChild,
     // The program's own voice says the steps: the reader is told nothing as they pass,
     // so that the two never talk at once.
@@ -26,7 +26,7 @@ constexpr HighlightTelling highlightTelling(bool readerRuns, bool voiceSaysTheSc
 }
 
 // A panel or a strip of keys: how its keys' highlight is told. While a reader runs,
-// readers see it as a list that holds the scan's focus; otherwise as Qt shows any frame.
+// readers see it as a list; otherwise as Qt shows any frame.
 class KeyContainer {
 public:
     virtual ~KeyContainer() = default;
@@ -48,8 +48,18 @@ void exposeKeysAsButtons();
 // before the first is made.
 void exposeKeyContainers();
 
+// What readers hear of the highlight while the notepad keeps their focus: a hidden
+// notification of the window that shows again, named by the key, at each step. Orca
+// says a notification as it shows and leaves its focus where it is.
+class HighlightNotice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HighlightNotice(QWidget* parent);
+    void tell(const QString& name);
+};
+
 // The scan's highlight has come to `key` of `container`: readers hear of its new active
-// child.
-void tellActiveChild(QWidget* container, QWidget* key);
+// child, and the window's notice, while the window is active, says its name.
+void tellHighlight(QWidget* container, QWidget* key);
 
 } // namespace letrano::app

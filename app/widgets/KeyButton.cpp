@@ -50,7 +50,7 @@ void KeyButton::setDown(bool down) {
                                               : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&selection);
         if (down)
-            tellActiveChild(parentWidget(), this);
+            tellHighlight(parentWidget(), this);
         return;
     }
     case HighlightTelling::Untold:

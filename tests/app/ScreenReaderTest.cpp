@@ -302,6 +302,14 @@ protected:
             step();
         ASSERT_EQ(keyboard().downButton, button);
     }
+    // What the window's notice last told readers; empty while it was never told.
+    QString noticeTold() {
+        auto* notice = window.findChild<HighlightNotice*>();
+        if (notice == nullptr)
+            return {};
+        EXPECT_EQ(readerView(notice)->role(), QAccessible::Notification);
+        return readerView(notice)->text(QAccessible::Name);
+    }
     int indexInPanel(int number) {
         return readerView(window.keyboardPanel())->indexOfChild(readerView(key(number)));
     }
@@ -325,6 +333,7 @@ TEST_P(HighlightTellingTest, EachStepReachesTheReaderAsTheTellingSays) {
         EXPECT_TRUE(state.selected);
         EXPECT_EQ(state.focused, GetParam().expected == HighlightTelling::AsFocus);
         EXPECT_EQ(QApplication::focusWidget(), window.notepad());
+        EXPECT_TRUE(readerView(window.notepad())->state().focused);
         const std::vector<ToldEvent> keyEvents = toldAbout(key(expected));
         const std::vector<ToldEvent> panelEvents = toldAbout(window.keyboardPanel());
         switch (GetParam().expected) {
@@ -335,10 +344,11 @@ TEST_P(HighlightTellingTest, EachStepReachesTheReaderAsTheTellingSays) {
             EXPECT_TRUE(panelEvents.empty());
             EXPECT_EQ(panel->role(), readerView(&plainFrame)->role());
             EXPECT_FALSE(panel->state().focused);
+            EXPECT_EQ(noticeTold(), QString());
             break;
         case HighlightTelling::AsActiveChild:
-            // The key is selected, and the panel, which holds the scan's focus, says it
-            // is its active child; no focus moves.
+            // The key is selected and the panel says it is its active child, without the
+            // focus; the window's notice, which readers say as it shows, names it.
             ASSERT_EQ(keyEvents.size(), 1u);
             EXPECT_EQ(keyEvents[0].type, QAccessible::SelectionAdd);
             ASSERT_EQ(panelEvents.size(), 1u);
@@ -346,12 +356,14 @@ TEST_P(HighlightTellingTest, EachStepReachesTheReaderAsTheTellingSays) {
             EXPECT_EQ(panelEvents[0].child, indexInPanel(expected));
             EXPECT_EQ(focusEvents(), 0);
             EXPECT_EQ(panel->role(), QAccessible::List);
-            EXPECT_TRUE(panel->state().focused);
+            EXPECT_FALSE(panel->state().focused);
+            EXPECT_EQ(noticeTold(), readerView(key(expected))->text(QAccessible::Name));
             break;
         case HighlightTelling::Untold:
             EXPECT_TRUE(keyEvents.empty());
             EXPECT_TRUE(panelEvents.empty());
             EXPECT_EQ(focusEvents(), 0);
+            EXPECT_EQ(noticeTold(), QString());
             break;
         }
         g_told.clear();
@@ -375,6 +387,7 @@ TEST_P(HighlightTellingTest, APressMovesNoFocus) {
 
 // The strips tell their highlight as the panel does.
 TEST_P(HighlightTellingTest, TheStripsTellTheirHighlightAsThePanelDoes) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.mainMenu()->item("Prdictiondemots1")->trigger();
     window.run([this] { window.form().notepad().setText("j"); });
     ASSERT_FALSE(keyboard().strip.empty());
@@ -390,8 +403,10 @@ TEST_P(HighlightTellingTest, TheStripsTellTheirHighlightAsThePanelDoes) {
         EXPECT_EQ(stripEvents[0].type, QAccessible::ActiveDescendantChanged);
         EXPECT_EQ(stripEvents[0].child,
                   readerView(window.wordStrip())->indexOfChild(readerView(words)));
+        EXPECT_EQ(noticeTold(), readerView(words)->text(QAccessible::Name));
     } else {
         EXPECT_TRUE(stripEvents.empty());
+        EXPECT_EQ(noticeTold(), QString());
     }
 }
 

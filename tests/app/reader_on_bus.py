@@ -5,9 +5,13 @@ test's speech-dispatcher writes each text with its time, while the scan box show
 entries on the accessibility bus:
 
 - as the scan runs, the reader says the name of each entry the scan highlights, once,
-  in the order shown, and nothing else of the keys;
-- after "az" typed by presses in the rest zone, Left in the notepad is read from the
-  notepad: the reader says "z", the letter the caret moved before.
+  in the order shown, as a notification ("notification ligne 1."), and nothing else of
+  the keys;
+- the presses that type "az" in the rest zone make it say nothing of the keyboard
+  ("Clavier", a key as a button);
+- then Left in the notepad is read from the notepad: the reader says "z", the letter the
+  caret moved before; "Where am I" (keypad Enter) says the notepad's text, and "current
+  line" (keypad 8) reads its line, "az", while the scan goes on.
 
 Usage: reader_on_bus.py SAID_FILE
 """
@@ -26,8 +30,12 @@ WATCH_SECONDS = 6
 # The reader says a step within this time of the highlight; the steps are 0.5 s apart.
 SPEECH_SECONDS = 0.2
 CARET_SECONDS = 2
-# "ligne 1 bouton." in French, "ligne 1 push button" in English.
-ROLE_WORDS = re.compile(r"\s+(bouton|push button|button)\.?$")
+# "notification ligne 1." in French and in English.
+NOTICE = re.compile(r"^notification\s+(.*?)\.?$")
+# What the reader says of the keyboard when its focus goes there.
+KEYBOARD_WORDS = re.compile(r"Clavier|\b(bouton|push button|button)\b")
+# Orca's "Where am I" and "current line" in its desktop layout, with Num Lock off.
+READER_COMMANDS = [("KP_Enter", "Where am I"), ("KP_Up", "current line")]
 
 
 def tree(application):
@@ -69,9 +77,13 @@ def said(path, since, until=float("inf")):
 
 
 def step_name(text):
-    """The key a line names, or None for what is not a key (the list's name, a letter)."""
-    name, count = ROLE_WORDS.subn("", text)
-    return name if count else None
+    """The key a line names, or None for what is not a step (a letter, the notepad)."""
+    found = NOTICE.match(text)
+    return found.group(1) if found else None
+
+
+def not_steps(lines):
+    return [line for line in lines if step_name(line) is None]
 
 
 def watch_the_scan(scan_box, path):
@@ -107,10 +119,15 @@ def main(path):
         extents = named(nodes, "Zone de repos").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         zone = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
         steps = watch_the_scan(scan_box, path)
+        typing = time.time()
         for entry in ["ligne 1", "a", "ligne 1", "z"]:
             press_on(scan_box, zone, entry)
         wait_for(lambda: text_of(notepad) == "az", 5,
                  f'the notepad holds "{text_of(notepad)}", not "az"')
+        time.sleep(SPEECH_SECONDS)
+        keyboard = [line for line in not_steps(said(path, typing)) if KEYBOARD_WORDS.search(line)]
+        if keyboard:
+            raise Failure(f"the presses made the reader speak of the keyboard: {keyboard}")
         moved = time.time()
         subprocess.run(["xdotool", "key", "Left"], check=True)
         try:
@@ -118,11 +135,26 @@ def main(path):
         except Failure:
             heard = said(path, moved)
             raise Failure(f'Left in the notepad was not read: the reader said {heard}') from None
+        for key, command in READER_COMMANDS:
+            asked = time.time()
+            subprocess.run(["xdotool", "key", key], check=True)
+            try:
+                wait_for(lambda: any("az" in line for line in not_steps(said(path, asked))),
+                         CARET_SECONDS, "")
+            except Failure:
+                heard = said(path, asked)
+                raise Failure(f'"{command}" did not read the notepad: the reader said {heard}') \
+                    from None
+            time.sleep(SPEECH_SECONDS)
+            spoken = [line for line in not_steps(said(path, asked)) if KEYBOARD_WORDS.search(line)]
+            if spoken:
+                raise Failure(f'"{command}" read the keyboard: {spoken}')
     except Failure as failure:
         print(f"screen reader test: {failure}")
         return 1
     print("screen reader test: the reader said each step once (" + ", ".join(steps) +
-          '), and read "z" from the notepad as its caret moved')
+          '), nothing of the keyboard at a press, read "z" from the notepad as its caret '
+          'moved, and "Where am I" and "current line" read the notepad')
     return 0
 
 
