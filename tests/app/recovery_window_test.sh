@@ -29,9 +29,14 @@ for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "recovery test: $tool is missing"; exit 1; }
 done
 
+# A runtime folder of its own: the accessibility bus keeps its socket there, and without
+# it every session shares one in the home folder, where another's bus may answer.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
+XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
 xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
 built=$1
 signal=$2

@@ -16,9 +16,14 @@ done
     { echo "screen reader events: no bus, at-spi2-core is missing"; exit 77; }
 command -v xvfb-run >/dev/null || { echo "screen reader events: xvfb-run is missing"; exit 1; }
 
+# A runtime folder of its own: the accessibility bus keeps its socket there, and without
+# it every session shares one in the home folder, where another's bus may answer.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
 xvfb-run -a -n 121 -s "-screen 0 1024x768x24" sh -eu -c '
 tests=$1
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
