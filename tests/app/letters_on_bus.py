@@ -15,8 +15,8 @@ import time
 
 import pyatspi
 
-from switch_on_bus import (FIND_SECONDS, Failure, find_application, find_named,
-                           rest_zone_centre, text_boxes, text_of, wait_for, xdotool)
+from switch_on_bus import (Failure, find_application, find_named, press_on, rest_zone_centre,
+                           text_boxes, text_of, wait_for)
 
 SENTENCE = "le chat dort"
 # The first keyboard's rows in small letters; the space is "espace" of "ligne 4".
@@ -37,13 +37,6 @@ def offered_letters(strip):
         if key.getState().contains(pyatspi.STATE_SHOWING):
             names.append(" " if key.name == "espace" else key.name)
     return names
-
-
-def press_on(scan_box, zone, entry):
-    wait_for(lambda: text_of(scan_box) == entry, FIND_SECONDS,
-             f'the scan never showed "{entry}"')
-    xdotool("mousemove", *zone, "click", "1")
-    wait_for(lambda: text_of(scan_box) != entry, 5, f'the scan stayed on "{entry}"')
 
 
 def main():

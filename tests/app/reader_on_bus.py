@@ -17,13 +17,12 @@ Usage: reader_on_bus.py SAID_FILE
 """
 
 import re
-import subprocess
 import sys
 import time
 
-import pyatspi
 
-from switch_on_bus import FIND_SECONDS, POLL_SECONDS, Failure, find_application, wait_for
+from switch_on_bus import (POLL_SECONDS, Failure, find_application, find_named, press_on,
+                           rest_zone_centre, text_of, wait_for, xdotool)
 
 # Twelve steps at speed 20.
 WATCH_SECONDS = 6
@@ -36,29 +35,6 @@ NOTICE = re.compile(r"^notification\s+(.*?)\.?$")
 KEYBOARD_WORDS = re.compile(r"Clavier|\b(bouton|push button|button)\b")
 # Orca's "Where am I" and "current line" in its desktop layout, with Num Lock off.
 READER_COMMANDS = [("KP_Enter", "Where am I"), ("KP_Up", "current line")]
-
-
-def tree(application):
-    found = []
-    stack = [application]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        found.append(node)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
-
-
-def named(nodes, name):
-    for node in nodes:
-        if node.name == name:
-            return node
-    raise Failure(f'no "{name}" on the bus')
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
 
 
 def said(path, since, until=float("inf")):
@@ -105,19 +81,12 @@ def watch_the_scan(scan_box, path):
     return expected
 
 
-def press_on(scan_box, zone, entry):
-    wait_for(lambda: text_of(scan_box) == entry, FIND_SECONDS, f'the scan never showed "{entry}"')
-    subprocess.run(["xdotool", "mousemove", *zone, "click", "1"], check=True)
-    wait_for(lambda: text_of(scan_box) != entry, 5, f'the scan stayed on "{entry}"')
-
-
 def main(path):
     try:
-        nodes = tree(find_application())
-        scan_box = named(nodes, "Élément balayé, minuscules")
-        notepad = named(nodes, "Texte")
-        extents = named(nodes, "Zone de repos").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        zone = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+        application = find_application()
+        scan_box = find_named(application, "Élément balayé, minuscules")
+        notepad = find_named(application, "Texte")
+        zone = rest_zone_centre()
         steps = watch_the_scan(scan_box, path)
         typing = time.time()
         for entry in ["ligne 1", "a", "ligne 1", "z"]:
@@ -129,7 +98,7 @@ def main(path):
         if keyboard:
             raise Failure(f"the presses made the reader speak of the keyboard: {keyboard}")
         moved = time.time()
-        subprocess.run(["xdotool", "key", "Left"], check=True)
+        xdotool("key", "Left")
         try:
             wait_for(lambda: "z" in said(path, moved), CARET_SECONDS, "")
         except Failure:
@@ -137,7 +106,7 @@ def main(path):
             raise Failure(f'Left in the notepad was not read: the reader said {heard}') from None
         for key, command in READER_COMMANDS:
             asked = time.time()
-            subprocess.run(["xdotool", "key", key], check=True)
+            xdotool("key", key)
             try:
                 wait_for(lambda: any("az" in line for line in not_steps(said(path, asked))),
                          CARET_SECONDS, "")

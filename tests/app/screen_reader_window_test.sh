@@ -26,36 +26,16 @@ for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "screen reader test: $tool is missing"; exit 1; }
 done
 
+. "$here/speech_recorder.sh"
 scratch=$(mktemp -d)
-daemon_pid_file=$scratch/run/speech-dispatcher/pid/speech-dispatcher.pid
 cleanup() {
-    [ -f "$daemon_pid_file" ] && kill "$(cat "$daemon_pid_file")" 2>/dev/null || true
+    speech_recorder_stop "$scratch"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-mkdir -p "$scratch/run" "$scratch/config/speech-dispatcher/modules" "$scratch/home" \
-         "$scratch/program" "$scratch/orca" "$scratch/locale"
-chmod 700 "$scratch/run"
 said=$scratch/said.txt
-# Each text on a line of its own, after the time it was asked for.
-cat >"$scratch/record.sh" <<'RECORD'
-#!/bin/sh
-printf '%s %s\n' "$(date +%s.%N)" "$2" >>"$1"
-RECORD
-chmod +x "$scratch/record.sh"
-cat >"$scratch/config/speech-dispatcher/speechd.conf" <<CONF
-AudioOutputMethod "libao"
-AddModule "recorder" "sd_generic" "recorder.conf"
-DefaultModule recorder
-DefaultLanguage "fr"
-Timeout 30
-CONF
-cat >"$scratch/config/speech-dispatcher/modules/recorder.conf" <<CONF
-GenericExecuteSynth "$scratch/record.sh $said '\$DATA'"
-AddVoice "fr" "MALE1" "fr"
-GenericLanguage "fr" "fr" "utf-8"
-CONF
-printf 'default_driver=null\n' >"$scratch/home/.libao"
+speech_recorder "$scratch" "$said"
+mkdir -p "$scratch/program" "$scratch/orca" "$scratch/locale"
 
 # Orca speaks French where the French locale can be made here; in English otherwise,
 # and the keys keep their French names.

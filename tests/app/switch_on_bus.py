@@ -203,6 +203,14 @@ def rest_zone_centre():
     return (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
 
 
+def press_on(scan_box, zone, entry):
+    """A press at `zone` once the scan shows `entry`; returns when the scan has moved on."""
+    wait_for(lambda: text_of(scan_box) == entry, FIND_SECONDS,
+             f'the scan never showed "{entry}"')
+    xdotool("mousemove", *zone, "click", "1")
+    wait_for(lambda: text_of(scan_box) != entry, 5, f'the scan stayed on "{entry}"')
+
+
 def signs(scan_box, notepad, _window):
     zone = rest_zone_centre()
     for entry in ["ligne 5", "signes", "ligne 1", "@", "ligne 1", "e"]:
