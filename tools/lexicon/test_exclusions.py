@@ -9,6 +9,7 @@ import exclusions
 import reference_lists
 import spellings
 from hunspell_judgements import Judgements
+from recording_judgements import RecordingJudgements
 from spellings import Resolution
 
 # What Hunspell says of these spellings (the analysis text is Hunspell's).
@@ -115,20 +116,9 @@ class ExcludeTest(unittest.TestCase):
     def test_every_spelling_the_rules_look_at_is_judged(self):
         words = ["enfoiré", "enfoirés", "étron", "etron", "sales", "fous", "james", "paul",
                  "jean-pierre", "chloé", "city", "cia", "france", "ia", "ok", "mr"]
-        asked: set[str] = set()
-
-        class Recording(Judgements):
-            def accepts(self, spelling):
-                asked.add(spelling)
-                return super().accepts(spelling)
-
-            def analyses(self, spelling):
-                asked.add(spelling)
-                return super().analyses(spelling)
-
-        judgements = Recording(ACCEPTED, ANALYSES)
+        judgements = RecordingJudgements(ACCEPTED, ANALYSES)
         exclusions.exclude(spellings.resolve(words, judgements), judgements, REFERENCES)
-        self.assertLessEqual(asked, spellings.spellings_to_judge(words))
+        self.assertLessEqual(judgements.asked, spellings.spellings_to_judge(words))
 
 
 class NameDaysTest(unittest.TestCase):

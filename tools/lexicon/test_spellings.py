@@ -6,6 +6,7 @@ import unittest
 
 import spellings
 from hunspell_judgements import Judgements
+from recording_judgements import RecordingJudgements
 
 # What Hunspell says of these spellings: accepted as written, and analysed when
 # the dictionary derives them from an entry (the analysis text is Hunspell's).
@@ -66,19 +67,9 @@ class ResolveTest(unittest.TestCase):
 
     def test_every_spelling_resolve_looks_at_is_judged(self):
         words = [word for word, _, _ in CASES]
-        asked: set[str] = set()
-
-        class Recording(Judgements):
-            def accepts(self, spelling):
-                asked.add(spelling)
-                return super().accepts(spelling)
-
-            def analyses(self, spelling):
-                asked.add(spelling)
-                return super().analyses(spelling)
-
-        spellings.resolve(words, Recording(ACCEPTED, ANALYSES))
-        self.assertLessEqual(asked, spellings.spellings_to_judge(words))
+        judgements = RecordingJudgements(ACCEPTED, ANALYSES)
+        spellings.resolve(words, judgements)
+        self.assertLessEqual(judgements.asked, spellings.spellings_to_judge(words))
 
     def test_a_rejected_variant_joins_the_most_frequent_of_its_look_alikes(self):
         judgements = Judgements({"écoute", "Écoute"},
