@@ -75,15 +75,19 @@ struct Untypable {
 constexpr const char* kAddressDateAndSum =
     "jean.dupont@exemple.fr, le 12/03 \xC3\xA0 20 \xC2\xB0""C : 3 + 4 = 7";
 
+// The text came out exact but for `untypable`, each put in once, with no erasure.
+void expectExactBut(const RateFigures& figures, const std::string& untypable) {
+    EXPECT_EQ(figures.untypable, untypable);
+    EXPECT_EQ(figures.exact, untypable.empty());
+    EXPECT_EQ(figures.unplannedErasures, 0);
+}
+
 class UntypableTest : public ::testing::TestWithParam<Untypable> {};
 
 TEST_P(UntypableTest, PutsInWhatNoKeyTypesAndListsItOnce) {
     const Untypable& c = GetParam();
     const TextToType text = textToType(c.utf8);
-    const RateFigures figures = measure(text, withOptions(false, c.frequency));
-    EXPECT_EQ(figures.untypable, c.untypable);
-    EXPECT_EQ(figures.exact, c.untypable.empty());
-    EXPECT_EQ(figures.unplannedErasures, 0);
+    expectExactBut(measure(text, withOptions(false, c.frequency)), c.untypable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,10 +119,7 @@ class LigatureTest : public ::testing::TestWithParam<Ligature> {};
 
 TEST_P(LigatureTest, ReachesAWordThroughTheLettersOfALigatureNoKeyTypes) {
     const Ligature& c = GetParam();
-    const RateFigures figures = measure(textToType(c.utf8), c.options);
-    EXPECT_EQ(figures.untypable, c.untypable);
-    EXPECT_EQ(figures.exact, c.untypable.empty());
-    EXPECT_EQ(figures.unplannedErasures, 0);
+    expectExactBut(measure(textToType(c.utf8), c.options), c.untypable);
 }
 
 // The first keyboard has no "œ" or "æ" key. The strip offers "sœur" only once "soe" is
