@@ -116,6 +116,10 @@ Predictor::Typing Predictor::typingAt(std::string_view beforeCaret) const {
     return typing;
 }
 
+std::string_view Predictor::typed(std::string_view beforeCaret) const {
+    return typingAt(beforeCaret).current;
+}
+
 Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
     const Typing typing = typingAt(beforeCaret);
     Offer offer;

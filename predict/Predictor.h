@@ -58,6 +58,9 @@ public:
 
     // What to offer after `beforeCaret` (the notepad's text before the caret).
     Offer offer(std::string_view beforeCaret, std::size_t count) const;
+    // The word being typed at the end of `beforeCaret`, which an offer replaces (empty
+    // before its first letter): the offer's `replaced` bytes, without finding words.
+    std::string_view typed(std::string_view beforeCaret) const;
     // The words written French puts after the previous word of `beforeCaret`, at most
     // `count`, most seen first, each with its share of the words seen there (a previous
     // word seldom seen gives small shares); none without a previous word.

@@ -60,10 +60,9 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     predict::Predictor& predictor = m_words.predictor();
     if (!m_next)
         m_next = std::make_unique<predict::NextLetters>(predictor.lexicon(), predictor.model());
-    // The offer says how much of the end is the word being typed; before its first
-    // letter, the words written French puts next weigh their first letters.
-    const predict::Offer offer = predictor.offer(before, kLetterCount);
-    const std::string_view typed = before.substr(before.size() - std::min(offer.replaced, before.size()));
+    // Before the word's first letter, the words written French puts next weigh their
+    // first letters.
+    const std::string_view typed = predictor.typed(before);
     const std::vector<predict::NextLetters::Foreseen> nextWords =
         typed.empty() ? predictor.foreseen(before, kForeseenWords)
                       : std::vector<predict::NextLetters::Foreseen>{};
