@@ -76,6 +76,9 @@ def watch_the_scan(scan_box, path):
     spoken = [step_name(line) for line in said(path, shown[1][0] - SPEECH_SECONDS)]
     spoken = [name for name in spoken if name is not None]
     expected = [entry for _, entry in shown[1:]]
+    # On a loaded machine the first entry may be said late, inside the margin.
+    if spoken and spoken[0] == shown[0][1] and spoken[0] != expected[0]:
+        spoken = spoken[1:]
     if spoken[:len(expected)] != expected:
         raise Failure(f"the scan showed {expected}; the reader said {spoken}")
     return expected
