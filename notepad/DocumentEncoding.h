@@ -13,7 +13,7 @@ enum class DocumentEncoding { Cp1252, Utf8, Utf8WithMark };
 
 struct DecodedDocument {
     std::string text; // Windows-1252
-    DocumentEncoding encoding;
+    DocumentEncoding encoding = DocumentEncoding::Cp1252;
 };
 
 // Well-formed UTF-8 that holds more than ASCII is UTF-8; anything else, plain ASCII
