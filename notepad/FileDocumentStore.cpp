@@ -190,6 +190,8 @@ private:
         }
         if (copy.fd < 0)
             return EEXIST;
+        // A write that takes nothing sets no errno; the copy is not made all the same.
+        errno = EIO;
         if (::fchmod(copy.fd, 0600) != 0 || !copyAll(source.fd, copy.fd) || ::fsync(copy.fd) != 0 ||
             !copy.close())
             return errno;
