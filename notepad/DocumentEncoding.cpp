@@ -68,10 +68,6 @@ Utf8Reading readUtf8(std::string_view utf8) {
                   ") ne peut pas être écrit dans le bloc-notes");
 }
 
-} // namespace
-
-namespace {
-
 // The encoding and, for UTF-8, what the notepad holds of it.
 std::pair<DocumentEncoding, Utf8Reading> read(std::string_view bytes) {
     const bool marked = bytes.starts_with(kMark);
