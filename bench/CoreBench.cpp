@@ -12,11 +12,13 @@
 #include "core/ErrorBox.h"
 #include "form/EventDispatcher.h"
 #include "form/MainForm.h"
+#include "masks/Bitmap.h"
+#include "masks/MaskPictureLoader.h"
+#include "notepad/Cp1252.h"
+#include "notepad/DocumentEncoding.h"
 #include "notepad/FileDocumentStore.h"
 #include "notepad/Notepad.h"
 #include "recovery/JournalFile.h"
-#include "masks/Bitmap.h"
-#include "masks/MaskPictureLoader.h"
 #include "scan/ScanTables.h"
 
 #include <benchmark/benchmark.h>
@@ -338,17 +340,34 @@ std::string documentFile(std::size_t size) {
     return path;
 }
 
-// Opening: the whole file read and put in the notepad with its breaks made CR LF.
-void BM_OpenDocument(benchmark::State& state) {
-    const std::size_t size = textSizeArg(state);
-    const std::string path = documentFile(size);
+// Opening: the whole file read, looked at for UTF-8, and put in the notepad with its
+// breaks made CR LF.
+void openDocument(benchmark::State& state, const std::string& path, std::size_t size) {
     letrano::notepad::FileDocumentStore store;
     for (auto _ : state) {
         letrano::notepad::Notepad memo;
-        memo.setTextThroughLines(store.read(path));
+        memo.setTextThroughLines(letrano::notepad::decodeDocument(store.read(path)).text);
         benchmark::DoNotOptimize(memo.text().data());
     }
     reportTextSize(state, size);
+}
+
+void BM_OpenDocument(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    openDocument(state, documentFile(size), size);
+}
+
+// The same text with an accented letter in place of every "a", written in UTF-8: every
+// character decoded.
+void BM_OpenUtf8Document(benchmark::State& state) {
+    const std::size_t size = textSizeArg(state);
+    const std::string path = documentFile(size) + ".utf8";
+    if (!std::filesystem::exists(path)) {
+        std::string text = ordinaryText(size);
+        std::replace(text.begin(), text.end(), 'a', '\xE0');
+        letrano::notepad::FileDocumentStore().write(path, letrano::notepad::cp1252ToUtf8(text));
+    }
+    openDocument(state, path, size);
 }
 
 // Saving: a temporary file written, synced and renamed over the document.
@@ -430,6 +449,7 @@ BENCHMARK(BM_BrowseStep)->Apply(textSizes);
 BENCHMARK(BM_Erase)->Apply(textSizes);
 BENCHMARK(BM_CopyText)->Apply(textSizes);
 BENCHMARK(BM_OpenDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenUtf8Document)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PressWithJournal)
     ->ArgsProduct({{1 << 10, 10 << 20}, {0, 1}})

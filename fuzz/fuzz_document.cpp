@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A document read from disk goes whole through Notepad::setTextThroughLines; any
-// bytes must come out with every line break as CR LF and wrap into display lines
-// that give the text back.
+// A document read from disk is decoded from UTF-8 or taken as Windows-1252, then goes
+// whole through Notepad::setTextThroughLines; any bytes must either be refused for a
+// character of UTF-8 the notepad cannot hold or be written back to themselves, and
+// come out with every line break as CR LF and wrap into display lines that give the
+// text back.
 
 #include "core/Failure.h"
 #include "fuzz/FuzzCheck.h"
+#include "notepad/DocumentEncoding.h"
 #include "notepad/FixedWidthWrapper.h"
 #include "notepad/Notepad.h"
 
@@ -68,7 +71,24 @@ void checkDisplayLines(letrano::notepad::Notepad& notepad, std::size_t width) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    using letrano::notepad::DocumentEncoding;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    letrano::notepad::DecodedDocument document;
+    try {
+        document = letrano::notepad::decodeDocument(std::string(bytes));
+    } catch (const letrano::Failure&) {
+        require(letrano::notepad::encodingOf(bytes) != DocumentEncoding::Cp1252,
+                "only UTF-8 is refused");
+        return 0;
+    }
+    require(document.encoding == letrano::notepad::encodingOf(bytes),
+            "the document is decoded as its encoding says");
+    require(letrano::notepad::encodeDocument(document.text, document.encoding) == bytes,
+            "a document is written back to the bytes it was read from");
+    require(document.encoding != DocumentEncoding::Cp1252 || document.text == bytes,
+            "Windows-1252 is taken byte for byte");
+
+    const std::string_view input = document.text;
     letrano::notepad::Notepad notepad;
     try {
         notepad.setTextThroughLines(input);

@@ -27,9 +27,9 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 4> kOddCases = {{
 bool isAccentedSmall(unsigned char b) { return b >= 0xE0 && b <= 0xFE && b != 0xF7; }
 bool isAccentedCapital(unsigned char b) { return b >= 0xC0 && b <= 0xDE && b != 0xD7; }
 
-// Decodes one character at the start of text and drops its bytes, or gives nothing for
-// a malformed sequence: overlong forms, surrogates and values past U+10FFFF included.
-std::optional<char32_t> takeCharacter(std::string_view& text) {
+} // namespace
+
+std::optional<char32_t> takeUtf8Character(std::string_view& text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -65,8 +65,6 @@ std::optional<char32_t> takeCharacter(std::string_view& text) {
     text.remove_prefix(length);
     return value;
 }
-
-} // namespace
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -141,7 +139,7 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const std::optional<char32_t> character = takeCharacter(utf8);
+        const std::optional<char32_t> character = takeUtf8Character(utf8);
         if (!character)
             return std::nullopt;
         const std::optional<unsigned char> byte = unicodeToCp1252(*character);

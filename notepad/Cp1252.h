@@ -14,6 +14,10 @@ char32_t cp1252ToUnicode(unsigned char byte);
 std::optional<unsigned char> unicodeToCp1252(char32_t character);
 
 std::string cp1252ToUtf8(std::string_view bytes);
+// Decodes the character at the start of a `text` that is not empty and drops its bytes,
+// or gives nothing for a malformed sequence: overlong forms, surrogates and values past
+// U+10FFFF included.
+std::optional<char32_t> takeUtf8Character(std::string_view& text);
 // Appends the UTF-8 bytes of any Unicode character.
 void appendUtf8(std::string& out, char32_t character);
 // The bytes of a UTF-8 text, or nothing when the text is not well-formed UTF-8 (overlong

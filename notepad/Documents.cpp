@@ -4,12 +4,23 @@
 
 #include "core/Failure.h"
 
+#include <utility>
+
 namespace letrano::notepad {
 
 namespace {
 
 std::string withPath(const char* before, const std::string& path, const char* after) {
     return before + path + after;
+}
+
+// A character the notepad cannot hold is told as any other reason a file does not open.
+DecodedDocument decoded(const std::string& path, std::string bytes) {
+    try {
+        return decodeDocument(std::move(bytes));
+    } catch (const Failure& failure) {
+        throw Failure(withPath("Impossible d'ouvrir le fichier \"", path, "\". ") + failure.what());
+    }
 }
 
 } // namespace
@@ -19,6 +30,14 @@ Documents::Documents(Notepad& notepad, ConfirmationBox& confirm, FileDialogs& di
     : m_notepad(notepad), m_confirm(confirm), m_dialogs(dialogs), m_store(store) {}
 
 void Documents::SetDocumentTitle(const std::string& name) {
+    if (name == kUntitled)
+        m_encoding = DocumentEncoding::Cp1252;
+    else
+        m_encoding.reset();
+    showName(name);
+}
+
+void Documents::showName(const std::string& name) {
     m_path = name;
     m_notice.clear();
     showCaption();
@@ -29,6 +48,12 @@ void Documents::setNotice(std::string notice) {
         return;
     m_notice = std::move(notice);
     showCaption();
+}
+
+void Documents::addNotice(const std::string& notice) {
+    if (notice.empty())
+        return;
+    setNotice(m_notice.empty() ? notice : m_notice + " - " + notice);
 }
 
 void Documents::showCaption() {
@@ -46,8 +71,10 @@ void Documents::showCaption() {
 }
 
 void Documents::LoadDocument(const std::string& path) {
-    m_notepad.setTextThroughLines(m_store.read(path));
-    SetDocumentTitle(path);
+    const DecodedDocument document = decoded(path, m_store.read(path));
+    m_notepad.setTextThroughLines(document.text);
+    showName(path);
+    m_encoding = document.encoding;
     m_notepad.setModified(false);
 }
 
@@ -86,7 +113,7 @@ bool Documents::ToolButton2Click() {
     if (m_store.exists(*chosen) && !confirmed(withPath("", *chosen, " existe déjà. Ecraser ?")))
         return false;
     write(*chosen);
-    SetDocumentTitle(*chosen);
+    showName(*chosen);
     m_notepad.setModified(false);
     return true;
 }
@@ -106,6 +133,21 @@ bool Documents::confirmed(const std::string& message) {
     return m_confirm.ask(message) == ConfirmationBox::Answer::Oui;
 }
 
-void Documents::write(const std::string& path) { m_store.write(path, m_notepad.text()); }
+DocumentEncoding Documents::encodingToWrite() {
+    if (m_encoding)
+        return *m_encoding;
+    // A name given back after an unclean end: the file tells, as it would at an open.
+    m_encoding = DocumentEncoding::Cp1252;
+    try {
+        if (m_store.exists(m_path))
+            m_encoding = encodingOf(m_store.read(m_path));
+    } catch (const Failure&) {
+    }
+    return *m_encoding;
+}
+
+void Documents::write(const std::string& path) {
+    m_store.write(path, encodeDocument(m_notepad.text(), encodingToWrite()));
+}
 
 } // namespace letrano::notepad

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "notepad/DocumentEncoding.h"
 #include "notepad/DocumentPorts.h"
 #include "notepad/Notepad.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace letrano::notepad {
@@ -13,7 +15,8 @@ namespace letrano::notepad {
 // The document behind the notepad: its path and the window caption, and the open,
 // save and close commands with their questions. A user's text is never given up
 // without the user's word: when a save the user asked for does not happen, the
-// command that asked for it does not go on.
+// command that asked for it does not go on. A document is written back as it was
+// read, in Windows-1252 or in UTF-8; a new one in Windows-1252.
 class Documents {
 public:
     static constexpr const char* kUntitled = "Sans titre";
@@ -27,9 +30,12 @@ public:
         m_onCaption = std::move(handler);
     }
 
+    // The document of that name; unless untitled, it is written as its file on disk is.
     void SetDocumentTitle(const std::string& name);
     // A word shown in the caption after the document's name, until the next title.
     void setNotice(std::string notice);
+    // One more word after the one shown.
+    void addNotice(const std::string& notice);
     void LoadDocument(const std::string& path);
     // Asks to save a modified text; "Annuler", or a save that does not happen,
     // ends the calling command with a silent abort.
@@ -41,7 +47,9 @@ public:
     bool FormCloseQuery();
 
 private:
+    void showName(const std::string& name);
     void showCaption();
+    DocumentEncoding encodingToWrite();
     bool confirmed(const std::string& message);
     void write(const std::string& path);
 
@@ -52,6 +60,8 @@ private:
     std::string m_path = kUntitled;
     std::string m_caption = "Letrano";
     std::string m_notice;
+    // Nothing while it is to be learnt from the document's file.
+    std::optional<DocumentEncoding> m_encoding = DocumentEncoding::Cp1252;
     std::function<void(const std::string&)> m_onCaption;
 };
 

@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 #include "core/FileWrites.h"
 #include "core/SystemErrorText.h"
+#include "notepad/OldVersions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -136,19 +137,108 @@ bool noPlaceBeside(int code) {
     return code == EACCES || code == EPERM || code == EBUSY;
 }
 
+// The old bytes of a document about to be written over, in a new file of the user's
+// alone, on the disk before the first new byte is. It goes again unless kept.
+class OldVersionCopy {
+public:
+    OldVersionCopy(const std::string& path, const std::string& target,
+                   const std::optional<std::string>& folder) {
+        if (!folder)
+            throw Failure("Impossible de créer le fichier \"" + path +
+                          "\". Son ancienne version n'a nulle part où être gardée");
+        if (const int code = make(*folder, target); code != 0) {
+            if (!m_path.empty())
+                ::unlink(m_path.c_str());
+            throw Failure("Impossible de créer le fichier \"" + path +
+                          "\". Son ancienne version n'a pas pu être gardée dans \"" + *folder +
+                          "\" : " + systemErrorText(code));
+        }
+    }
+    ~OldVersionCopy() {
+        if (!m_path.empty() && !m_kept)
+            ::unlink(m_path.c_str());
+    }
+    OldVersionCopy(const OldVersionCopy&) = delete;
+    OldVersionCopy& operator=(const OldVersionCopy&) = delete;
+
+    const std::string& path() const { return m_path; }
+    void keep() { m_kept = true; }
+    // The new bytes are on the disk: the copy goes for good.
+    void remove() {
+        ::unlink(m_path.c_str());
+        syncFolderOf(m_path);
+        m_path.clear();
+    }
+
+private:
+    // 0, or why the copy could not be made; a copy begun is removed again.
+    int make(const std::string& folder, const std::string& target) {
+        const Descriptor source(::open(target.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+        if (source.fd < 0)
+            return errno;
+        const std::string name = fs::path(target).filename().string();
+        Descriptor copy(-1);
+        // A copy that an earlier save left is the user's old text: never replaced.
+        for (int attempt = 1; attempt <= 100 && copy.fd < 0; ++attempt) {
+            const std::string candidate =
+                (fs::path(folder) / oldVersionName(name, attempt)).string();
+            copy.fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (copy.fd >= 0)
+                m_path = candidate;
+            else if (errno != EEXIST)
+                return errno;
+        }
+        if (copy.fd < 0)
+            return EEXIST;
+        // A write that takes nothing sets no errno; the copy is not made all the same.
+        errno = EIO;
+        if (::fchmod(copy.fd, 0600) != 0 || !copyAll(source.fd, copy.fd) || ::fsync(copy.fd) != 0 ||
+            !copy.close())
+            return errno;
+        syncFolderOf(m_path);
+        return 0;
+    }
+
+    static bool copyAll(int from, int to) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(from, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return got == 0;
+            if (!writeAll(to, std::string_view(buffer, static_cast<std::size_t>(got))))
+                return false;
+        }
+    }
+
+    std::string m_path;
+    bool m_kept = false;
+};
+
 // A writable document whose folder will not take a temporary file in its place is
-// written over, after its room is reserved.
-void rewriteInPlace(const std::string& path, const std::string& target, std::string_view bytes) {
+// written over, after its room is reserved and its old version is kept aside.
+void rewriteInPlace(const std::string& path, const std::string& target, std::string_view bytes,
+                    const std::optional<std::string>& oldVersions,
+                    FileDocumentStore::Writer writeNew) {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (file.fd < 0)
         failCreating(path, systemErrorText(errno));
     struct stat before {};
     if (::fstat(file.fd, &before) != 0)
         failCreating(path, systemErrorText(errno));
+    OldVersionCopy copy(path, target, oldVersions);
     const auto length = static_cast<off_t>(bytes.size());
-    if (!reserveRoom(file.fd, before.st_size, length) || !writeAll(file.fd, bytes) ||
-        ::ftruncate(file.fd, length) != 0 || ::fsync(file.fd) != 0 || !file.close())
+    // A reservation that fails leaves the old bytes untouched: the copy is not needed.
+    if (!reserveRoom(file.fd, before.st_size, length))
         throw Failure(kWriteError);
+    if (!writeNew(file.fd, bytes) || ::ftruncate(file.fd, length) != 0 || ::fsync(file.fd) != 0 ||
+        !file.close()) {
+        copy.keep();
+        throw Failure(std::string(kWriteError) + ". L'ancienne version est gardée dans \"" +
+                      copy.path() + "\"");
+    }
+    copy.remove();
 }
 
 // Only a regular file is a document: a device may never end and a pipe may never come.
@@ -163,7 +253,23 @@ void checkReadable(const std::string& path, const struct stat& status, std::size
 
 } // namespace
 
-FileDocumentStore::FileDocumentStore(std::size_t capacity) : m_capacity(capacity) {}
+FileDocumentStore::FileDocumentStore(std::size_t capacity, Writer writeNew)
+    : m_capacity(capacity), m_writeNew(writeNew) {}
+
+std::vector<std::string> FileDocumentStore::oldVersionsKept() const {
+    std::vector<std::string> copies;
+    if (!m_oldVersions)
+        return copies;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*m_oldVersions, error)) {
+        std::error_code ignored;
+        if (documentOfOldVersion(entry.path().filename().string()) &&
+            entry.is_regular_file(ignored))
+            copies.push_back(entry.path().string());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
 
 std::string FileDocumentStore::read(const std::string& path) {
     // Looked at before it is opened, since opening a device can set it going; and again
@@ -219,20 +325,20 @@ void FileDocumentStore::write(const std::string& path, std::string_view bytes) {
     TemporaryFile temporary(target, exists ? 0600 : 0666);
     if (temporary.error != 0) {
         if (exists && noPlaceBeside(temporary.error)) {
-            rewriteInPlace(path, target, bytes);
+            rewriteInPlace(path, target, bytes, m_oldVersions, m_writeNew);
             return;
         }
         failCreating(path, systemErrorText(temporary.error));
     }
     if (exists && !keepOwnerAndMode(temporary.file.fd, old))
         failCreating(path, systemErrorText(errno));
-    if (!writeAll(temporary.file.fd, bytes) || ::fsync(temporary.file.fd) != 0 ||
+    if (!m_writeNew(temporary.file.fd, bytes) || ::fsync(temporary.file.fd) != 0 ||
         !temporary.file.close())
         throw Failure(kWriteError);
     if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
         const int code = errno;
         if (exists && noPlaceBeside(code)) {
-            rewriteInPlace(path, target, bytes);
+            rewriteInPlace(path, target, bytes, m_oldVersions, m_writeNew);
             return;
         }
         failCreating(path, systemErrorText(code));

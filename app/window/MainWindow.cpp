@@ -5,12 +5,15 @@
 #include "app/dialogs/SwitchSettingsDialog.h"
 #include "app/platform/DesktopApplications.h"
 #include "form/MenuCommands.h"
+#include "notepad/OldVersions.h"
 #include "settings/SettingsFile.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 #include <QWindow>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace letrano::app {
@@ -65,6 +68,9 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
         m_form.useDataFolder(paths.dataFolder);
     m_dispatcher.dispatch(
         [&] { m_form.FormCreate(settings::readSettings(settingsPath), settingsPath); });
+    // A document written over in place keeps its old version where the journal lies.
+    if (const std::optional<std::string> journal = m_form.journalPath())
+        m_files.keepOldVersionsIn(std::filesystem::path(*journal).parent_path().string());
     setWindowTitle(QString::fromStdString(m_form.caption()));
     m_menu = new MainMenu(this, [this](std::string_view name) { chooseMenuItem(name); });
     setMenuBar(m_menu);
@@ -141,6 +147,7 @@ void MainWindow::showEvent(QShowEvent* event) {
             m_form.useJournal(*m_journal);
             m_form.giveBack(m_journalFound);
         }
+        m_form.documents().addNotice(notepad::oldVersionsNotice(m_files.oldVersionsKept()));
     });
     m_lowerBox->setFocus();
 }

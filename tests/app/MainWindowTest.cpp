@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 
+#include "settings/ProgramPaths.h"
 #include "tests/app/OffscreenApplication.h"
 #include "tests/app/WindowClicks.h"
 
@@ -10,12 +11,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace letrano::app {
 namespace {
@@ -270,6 +275,26 @@ TEST(MainWindowDialogsTest, FileDialogsStartInTextesOrInTheProgramsFolder) {
         }
     }
     fs::remove_all(program);
+}
+
+// A copy of an old version left by a save cut short stays where it is, and the title
+// says where, until the next document.
+TEST(MainWindowOldVersionsTest, AStartThatFindsAnOldVersionKeptSaysSoAndKeepsIt) {
+    const QTemporaryDir folder;
+    settings::ProgramPaths paths;
+    paths.resources = LETRANO_RESOURCES;
+    paths.modules = paths.resources;
+    paths.dataFolder = folder.path().toStdString();
+    paths.settingsFile = paths.dataFolder + "/letrano.INI";
+    const std::string copy = paths.dataFolder + "/letrano.ANCIEN-lettre.txt";
+    std::ofstream(copy, std::ios::binary) << "ancien texte";
+
+    MainWindow window(testApplication(), paths);
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Letrano - Sans titre - ancienne version de lettre.txt gardée dans " + copy);
+    std::ifstream kept(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "ancien texte");
 }
 
 } // namespace

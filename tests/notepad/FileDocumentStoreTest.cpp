@@ -8,6 +8,7 @@
 
 #include "notepad/FileDocumentStore.h"
 #include "core/Failure.h"
+#include "core/FileWrites.h"
 #include "notepad/Notepad.h"
 #include "tests/support/TempFolder.h"
 
@@ -75,10 +76,16 @@ std::string modeOf(const std::string& path) {
     return octal(statusOf(path).st_mode & 07777);
 }
 
-// "saved", or the failure the user would read.
-std::string saving(const std::string& path, std::string_view bytes) {
+// "saved", or the failure the user would read; the old version of a file written over
+// in place goes to `oldVersions`.
+std::string saving(const std::string& path, std::string_view bytes,
+                   const std::optional<std::string>& oldVersions = std::nullopt,
+                   FileDocumentStore::Writer writeNew = writeAll) {
     try {
-        FileDocumentStore().write(path, bytes);
+        FileDocumentStore store(Notepad::kCapacity, writeNew);
+        if (oldVersions)
+            store.keepOldVersionsIn(*oldVersions);
+        store.write(path, bytes);
         return "saved";
     } catch (const Failure& failure) {
         return failure.what();
@@ -214,6 +221,20 @@ ChildAnswer inChild(bool ordinaryUser, const fs::path& folder,
 
 class FileDocumentStoreSaveTest : public testing::Test {
 protected:
+    // The program's data folder, which the user of the child may write.
+    std::string dataFolder() {
+        const fs::path folder = m_folder.path() / "donnees";
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all);
+        return folder.string();
+    }
+    // The document's own folder takes no new file from the user of the child.
+    void closeDocumentFolder() {
+        fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                             fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+    }
+
     ScratchFolder m_folder;
 };
 
@@ -269,11 +290,13 @@ TEST_F(FileDocumentStoreSaveTest, AnotherUsersWritableFileIsSaved) {
         writeBytes(path, "ancien");
         ::chmod(path.c_str(), 0666);
 
+        const std::string data = dataFolder();
         const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau"); });
+            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau", data); });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, "saved") << c.folder;
+        EXPECT_TRUE(fs::is_empty(data)) << c.folder;
         EXPECT_EQ(readBytes(path), "nouveau") << c.folder;
         EXPECT_EQ(statusOf(path).st_uid, c.owner) << c.folder;
         EXPECT_EQ(modeOf(path), "0666") << c.folder;
@@ -301,28 +324,129 @@ TEST_F(FileDocumentStoreSaveTest, AFileTheUserMayNotWriteIsRefusedAndUntouched) 
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lecture-seule.txt"});
 }
 
-// No temporary file can be made beside it: the file is written over, whole.
+// No temporary file can be made beside it: the file is written over, whole, and the
+// copy of its old version is gone once the new one is on the disk.
 TEST_F(FileDocumentStoreSaveTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedWhole) {
     const std::string path = m_folder / "lettre.txt";
     writeBytes(path, "un ancien texte de taille moyenne\r\n");
     giveToChildUser(path);
     ::chmod(path.c_str(), 0640);
-    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                         fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
+    const std::string data = dataFolder();
+    closeDocumentFolder();
     std::string longer;
     while (longer.size() < 200 * 1024)
         longer += "une ligne bien plus longue que l'ancien texte\r\n";
 
     for (const std::string& text : {std::string("court"), longer, std::string()}) {
         const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, text); });
+            inChild(true, m_folder.path(), [&] { return saving(path, text, data); });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, "saved") << text.size() << " bytes";
         EXPECT_EQ(readBytes(path), text) << text.size() << " bytes";
         EXPECT_EQ(modeOf(path), "0640");
-        EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lettre.txt"});
+        EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"donnees", "lettre.txt"}));
+        EXPECT_TRUE(fs::is_empty(data)) << text.size() << " bytes";
+    }
+}
+
+// Writes half of the new bytes, then fails as a disk that gives up does.
+bool failsHalfWay(int fd, std::string_view bytes) {
+    writeAll(fd, bytes.substr(0, bytes.size() / 2));
+    errno = EIO;
+    return false;
+}
+
+// Writes half of the new bytes, then the program stops as at a power cut.
+bool stopsHalfWay(int fd, std::string_view bytes) {
+    writeAll(fd, bytes.substr(0, bytes.size() / 2));
+    ::_exit(0);
+}
+
+// A save written over in place and cut short leaves the file half new: its old version
+// is whole in the data folder, the user's alone, and stays there. A copy left by an
+// earlier cut is never replaced.
+TEST_F(FileDocumentStoreSaveTest, InPlaceCutShortTheOldVersionStaysWholeInTheDataFolder) {
+    const std::string path = m_folder / "lettre.txt";
+    std::string old;
+    while (old.size() < 100 * 1024)
+        old += "une ligne de l'ancienne version\r\n";
+    const std::string text(old.size(), 'n');
+    writeBytes(path, old);
+    giveToChildUser(path);
+    const std::string data = dataFolder();
+    closeDocumentFolder();
+    const struct {
+        const char* name;
+        FileDocumentStore::Writer writeNew;
+        const char* copy;
+        std::string said;
+    } cases[] = {
+        {"the write fails", failsHalfWay, "letrano.ANCIEN-lettre.txt",
+         "Erreur d'écriture dans le flux. L'ancienne version est gardée dans \"" + data +
+             "/letrano.ANCIEN-lettre.txt\""},
+        {"the program stops", stopsHalfWay, "letrano.ANCIEN2-lettre.txt",
+         "the child ended without answering"},
+    };
+    std::vector<std::string> copies;
+    for (const auto& c : cases) {
+        writeBytes(path, old);
+        const ChildAnswer answer =
+            inChild(true, m_folder.path(), [&] { return saving(path, text, data, c.writeNew); });
+        if (!answer.ran)
+            GTEST_SKIP() << answer.said;
+        EXPECT_EQ(answer.said, c.said) << c.name;
+        // Compared whole, not shown: a hundred kilobytes would bury the message.
+        EXPECT_TRUE(readBytes(path).starts_with(text.substr(0, text.size() / 2))) << c.name;
+        copies.push_back(data + "/" + c.copy);
+        EXPECT_TRUE(readBytes(copies.back()) == old) << c.name;
+        EXPECT_EQ(modeOf(copies.back()), "0600") << c.name;
+    }
+    FileDocumentStore store;
+    store.keepOldVersionsIn(data);
+    EXPECT_EQ(store.oldVersionsKept(), copies);
+}
+
+// Where the old version cannot be kept, the file is not written over at all.
+TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutACopyOfTheOldVersionNothingIsWritten) {
+    const std::string path = m_folder / "lettre.txt";
+    writeBytes(path, "ancien");
+    giveToChildUser(path);
+    const fs::path shut = m_folder.path() / "fermee";
+    fs::create_directory(shut);
+    const std::string data = dataFolder();
+    const std::string refused = "Impossible de créer le fichier \"" + path + "\". ";
+    const struct {
+        const char* name;
+        std::optional<std::string> folder;
+        mode_t fileMode;
+        std::string said;
+    } cases[] = {
+        {"no data folder", std::nullopt, 0644,
+         refused + "Son ancienne version n'a nulle part où être gardée"},
+        {"a data folder the user may not write", shut.string(), 0644,
+         refused + "Son ancienne version n'a pas pu être gardée dans \"" + shut.string() +
+             "\" : Accès refusé"},
+        {"a data folder that is gone", data + "/absent", 0644,
+         refused + "Son ancienne version n'a pas pu être gardée dans \"" + data +
+             "/absent\" : Le fichier spécifié est introuvable"},
+        {"a file the user may write but not read", data, 0200,
+         refused + "Son ancienne version n'a pas pu être gardée dans \"" + data +
+             "\" : Accès refusé"},
+    };
+    closeDocumentFolder();
+    for (const auto& c : cases) {
+        ::chmod(path.c_str(), c.fileMode);
+        const ino_t inode = statusOf(path).st_ino;
+        const ChildAnswer answer =
+            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau", c.folder); });
+        if (!answer.ran)
+            GTEST_SKIP() << answer.said;
+        EXPECT_EQ(answer.said, c.said) << c.name;
+        EXPECT_EQ(readBytes(path), "ancien") << c.name;
+        EXPECT_EQ(statusOf(path).st_ino, inode) << c.name;
+        EXPECT_TRUE(fs::is_empty(data)) << c.name;
+        EXPECT_TRUE(fs::is_empty(shut)) << c.name;
     }
 }
 
@@ -335,8 +459,8 @@ TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutRoomTheFileStaysWhole) {
         old += "ancienne ligne\r\n";
     writeBytes(path, old);
     giveToChildUser(path);
-    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
+    const std::string data = dataFolder();
+    closeDocumentFolder();
     const std::string bigger(256 * 1024, 'x');
 
     const ChildAnswer answer = inChild(true, m_folder.path(), [&] {
@@ -345,13 +469,14 @@ TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutRoomTheFileStaysWhole) {
         const rlimit limit{16 * 1024, 16 * 1024};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return std::string("no file size limit");
-        return saving(path, bigger);
+        return saving(path, bigger, data);
     });
     if (!answer.ran)
         GTEST_SKIP() << answer.said;
     EXPECT_EQ(answer.said, "Erreur d'écriture dans le flux");
     EXPECT_EQ(readBytes(path), old);
-    EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"lettre.txt"});
+    EXPECT_EQ(namesIn(m_folder.path()), (std::vector<std::string>{"donnees", "lettre.txt"}));
+    EXPECT_TRUE(fs::is_empty(data));
 }
 
 TEST_F(FileDocumentStoreSaveTest, WhatIsNotAFileIsRefusedAndStays) {

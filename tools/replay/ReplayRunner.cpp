@@ -3,6 +3,7 @@
 #include "tools/replay/ReplayRunner.h"
 
 #include "form/MenuCommands.h"
+#include "notepad/OldVersions.h"
 #include "recovery/JournalFile.h"
 
 #include "settings/SettingsFile.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -121,6 +123,7 @@ void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
         journal = m_journalFolder + "/letrano.JOURNAL";
     recovery::JournalFile::Found found;
     if (journal) {
+        m_files.keepOldVersionsIn(std::filesystem::path(*journal).parent_path().string());
         m_program->journal =
             std::make_unique<recovery::JournalFile>(*journal, notepad::Notepad::kCapacity);
         m_program->journal->setFailureHandler(
@@ -133,6 +136,7 @@ void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
         if (m_program->journal)
             form.useJournal(*m_program->journal);
         recovered = form.giveBack(found);
+        form.documents().addNotice(notepad::oldVersionsNotice(m_files.oldVersionsKept()));
     });
     if (recovered > 0)
         m_out << "recovered " << recovered << '\n';
