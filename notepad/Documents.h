@@ -30,6 +30,7 @@ public:
     void SetDocumentTitle(const std::string& name);
     // A word shown in the caption after the document's name, until the next title.
     void setNotice(std::string notice);
+    const std::string& notice() const { return m_notice; }
     void LoadDocument(const std::string& path);
     // Asks to save a modified text; "Annuler", or a save that does not happen,
     // ends the calling command with a silent abort.
