@@ -16,7 +16,7 @@ enum class FileAccess { AsBefore, OwnerOnly };
 // permissions, flushed to disk, then renamed over it, and the rename made durable.
 // False when that could not be done, errno telling why: the old file is then whole and
 // no temporary file is left. A read-only file is not replaced. OwnerOnly makes a new
-// file 0600 and takes the others' permissions from an old one.
+// file 0600 and takes from an old one what group and others may.
 bool replaceFile(const std::string& path, std::string_view bytes,
                  FileAccess access = FileAccess::AsBefore);
 
