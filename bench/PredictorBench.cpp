@@ -4,13 +4,15 @@
 // program: one offer after nothing typed, one letter and three letters, with no user
 // model and with a full one (5,000 words, 10,000 pairs), and the cost of learning a
 // word. An offer runs after every change of the text, so it must stay far below a
-// millisecond. The counters give the memory the lexicon, the pairs and the full model
+// millisecond. The minute's save of a full model, merged with the file, runs on the
+// window's thread too. The counters give the memory the lexicon, the pairs and the full model
 // hold.
 
 #include "predict/FrenchLexiconText.h"
 #include "predict/FrenchPairsText.h"
 #include "predict/Lexicon.h"
 #include "predict/Predictor.h"
+#include "predict/UserModelFile.h"
 #include "predict/WordPairs.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +21,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +126,33 @@ void BM_Learn(benchmark::State& state) {
         predictor.learn("Il faisait beau et nous marchions ");
 }
 BENCHMARK(BM_Learn)->Unit(benchmark::kMicrosecond);
+
+// A minute's save of a full model: a sentence learnt since, added to the file's words.
+void BM_MergeFullModel(benchmark::State& state) {
+    const UserModel& stored = writerWithFullModel().model();
+    UserModel now = stored;
+    now.learn("marchions", "nous");
+    for (auto _ : state) {
+        UserModel merged = now.mergedInto(stored, stored);
+        benchmark::DoNotOptimize(merged);
+    }
+}
+BENCHMARK(BM_MergeFullModel)->Unit(benchmark::kMicrosecond);
+
+// The same save to a file: read, merged, written beside, flushed and renamed.
+void BM_StoreFullModel(benchmark::State& state) {
+    const std::string path = std::filesystem::temp_directory_path() /
+                             ("letrano-bench-" + std::to_string(::getpid()) + ".MOTS");
+    const UserModel& stored = writerWithFullModel().model();
+    letrano::predict::writeUserModel(path, stored);
+    UserModel now = stored;
+    now.learn("marchions", "nous");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(letrano::predict::storeUserModel(path, stored, now));
+    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e3;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_StoreFullModel)->Unit(benchmark::kMillisecond);
 
 void BM_ParseFrenchLexicon(benchmark::State& state) {
     std::size_t bytes = 0;

@@ -32,12 +32,12 @@ std::string resolveLink(const std::string& path) {
 }
 
 
-int createTemporaryBeside(const std::string& target, std::string& temporary) {
+int createTemporaryBeside(const std::string& target, std::string& temporary, mode_t mode) {
     // A name left by an earlier run that was cut short is skipped, not reused.
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary =
             target + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -46,7 +46,7 @@ int createTemporaryBeside(const std::string& target, std::string& temporary) {
 
 } // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
+bool replaceFile(const std::string& path, std::string_view bytes, FileAccess access) {
     const std::string target = resolveLink(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -54,15 +54,27 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
 
+    // A private file is never readable by others, not even for the moment of writing.
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const mode_t allowed = ownerOnly ? 0600 : 0777;
     std::string temporary;
-    const int fd = createTemporaryBeside(target, temporary);
+    const int fd = createTemporaryBeside(target, temporary, ownerOnly ? 0600 : 0666);
     if (fd < 0)
         return false;
-    bool written = (!exists || ::fchmod(fd, old.st_mode & 0777) == 0) && writeAll(fd, bytes) &&
-                   ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    bool written = (!exists || ::fchmod(fd, old.st_mode & allowed) == 0) &&
+                   writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
+        errno = error;
         return false;
     }
     syncFolderOf(target);

@@ -5,6 +5,7 @@
 #include "core/Failure.h"
 #include "notepad/FileDocumentStore.h"
 #include "notepad/Printing.h"
+#include "predict/UserModelFile.h"
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void MainForm::FormClose() {
     m_stats.close();
     if (m_settingsPath)
         settings::writeSettings(*m_settingsPath, currentSettings());
+    m_ended = true;
     m_words.saveModel();
 }
 
@@ -178,6 +180,15 @@ void MainForm::terminate() {
         m_words.saveModel();
     } catch (const Failure&) {
     }
+}
+
+bool MainForm::Quitter1Click() {
+    if (!FormCloseQuery())
+        return false;
+    m_stats.close();
+    m_ended = true;
+    m_words.saveModel();
+    return true;
 }
 
 bool MainForm::FormCloseQuery() {
@@ -352,8 +363,28 @@ void MainForm::keepWhatIsLearnt() {
         return;
     m_editsKept = edits;
     m_keptAt = m_clock.now();
-    m_words.saveModel();
+    keepLearntWords();
     m_stats.keep();
+}
+
+void MainForm::keepLearntWords() {
+    std::string notice;
+    try {
+        m_words.saveModel();
+    } catch (const predict::UserModelWriteFailure& failure) {
+        notice = "mots appris non enregistrés : " + failure.cause();
+    }
+    // Said once while the saves fail, and gone once one succeeds; the words stay
+    // learnt meanwhile, for the next try.
+    if (notice == m_learntWordsNotice)
+        return;
+    if (!notice.empty()) {
+        m_givenBackNotice = false;
+        m_documents.setNotice(notice);
+    } else if (m_documents.notice() == m_learntWordsNotice) {
+        m_documents.setNotice({});
+    }
+    m_learntWordsNotice = std::move(notice);
 }
 
 void MainForm::deliverKeyPresses() {

@@ -60,7 +60,8 @@ public:
     // settings file unless given.
     void useDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
     void FormShow();
-    // Writes the settings file; a failure keeps the window open.
+    // Writes the settings file, then the learnt words; a failure of the settings keeps
+    // the window open, one of the words ends the close all the same.
     void FormClose();
     // The system or the desktop ends the program: nothing is asked, the journal is
     // flushed and kept for the next start, and everything else is written as at the
@@ -129,8 +130,12 @@ public:
     // journal goes.
     bool FormCloseQuery();
     // "Quitter": whether the program ends. It asks as closing does, so that a
-    // modified text is never dropped without a word.
-    bool Quitter1Click() { return FormCloseQuery(); }
+    // modified text is never dropped without a word, and keeps the learnt words and
+    // the session, but no settings.
+    bool Quitter1Click();
+    // Whether the close or "Quitter" went through: the program ends, even when the
+    // learnt words then fail to be written (that failure reaches the error box).
+    bool ended() const { return m_ended; }
 
     // The switches, through the settings of "Réglages du contacteur". The left button
     // down and up on the window's bare surface (a click is both); the second press of
@@ -186,6 +191,8 @@ private:
     void queueKeyPress(notepad::KeyPress key) override { m_keyPresses.push_back(key); }
     // Writes the learnt words and the session so far, a minute after the last time.
     void keepWhatIsLearnt();
+    // A failure is told in the caption, not in a box: nobody asked for this save.
+    void keepLearntWords();
 
     Clock m_clock;
     scan::ScanTimers m_timers;
@@ -213,6 +220,9 @@ private:
     unsigned m_editsKept = 0;
     // The caption tells that a text was given back, until the user writes on.
     bool m_givenBackNotice = false;
+    // What the caption says of the learnt words' last failed save; empty once saved.
+    std::string m_learntWordsNotice;
+    bool m_ended = false;
     std::unique_ptr<NoDesktop> m_noDesktop;
     notepad::Printer& m_printer;
     Shell& m_shell;

@@ -36,6 +36,7 @@ public:
     void setNotice(std::string notice);
     // One more word after the one shown.
     void addNotice(const std::string& notice);
+    const std::string& notice() const { return m_notice; }
     void LoadDocument(const std::string& path);
     // Asks to save a modified text; "Annuler", or a save that does not happen,
     // ends the calling command with a silent abort.

@@ -66,6 +66,12 @@ public:
     // whole rather than half trusted.
     static std::optional<UserModel> parse(std::string_view text);
 
+    // `stored` with what this model learnt since `since`, an earlier state of it, added:
+    // uses that `since` counted already are not counted again, and the clock moves on
+    // from stored's as much as this one did from since's. So two programs writing to one
+    // file keep each other's words.
+    UserModel mergedInto(const UserModel& stored, const UserModel& since) const;
+
     bool operator==(const UserModel&) const = default;
 
 private:

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/UserModelFile.h"
 
-#include "core/Failure.h"
 #include "core/ReplaceFile.h"
+#include "core/SystemErrorText.h"
 
 #include <array>
 #include <cerrno>
@@ -59,8 +59,19 @@ UserModel readUserModel(const std::string& path) {
 }
 
 void writeUserModel(const std::string& path, const UserModel& model) {
-    if (!replaceFile(path, model.serialize()))
-        throw Failure("Impossible d'écrire dans " + path);
+    if (!replaceFile(path, model.serialize(), FileAccess::OwnerOnly))
+        throw UserModelWriteFailure(path, systemErrorText(errno));
+}
+
+UserModel storeUserModel(const std::string& path, const UserModel& since, const UserModel& now) {
+    const std::optional<std::string> bytes = loadFile(path);
+    struct stat status {};
+    const bool missing = !bytes && ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+    std::optional<UserModel> stored =
+        bytes ? UserModel::parse(*bytes) : missing ? std::optional(UserModel{}) : std::nullopt;
+    UserModel merged = now.mergedInto(stored ? *stored : since, since);
+    writeUserModel(path, merged);
+    return merged;
 }
 
 } // namespace letrano::predict

@@ -61,8 +61,11 @@ void WordPrediction::useModelFile(std::optional<std::string> path) {
 }
 
 void WordPrediction::saveModel() {
-    if (m_predictor && m_modelPath)
-        predict::writeUserModel(*m_modelPath, m_predictor->model());
+    if (!m_predictor || !m_modelPath)
+        return;
+    // The words another program on the same folders stored meanwhile come in too.
+    m_modelStored = predict::storeUserModel(*m_modelPath, m_modelStored, m_predictor->model());
+    m_predictor->model() = m_modelStored;
 }
 
 predict::Predictor& WordPrediction::predictor() {
@@ -70,8 +73,10 @@ predict::Predictor& WordPrediction::predictor() {
     if (!m_predictor) {
         m_predictor = std::make_unique<predict::Predictor>(predict::Lexicon::french(),
                                                            predict::WordPairs::french());
-        if (m_modelPath)
-            m_predictor->model() = predict::readUserModel(*m_modelPath);
+        if (m_modelPath) {
+            m_modelStored = predict::readUserModel(*m_modelPath);
+            m_predictor->model() = m_modelStored;
+        }
     }
     return *m_predictor;
 }

@@ -4,6 +4,7 @@
 
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
+#include "predict/UserModel.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "words/TextGrowth.h"
@@ -37,7 +38,9 @@ public:
     // Where this user's words are kept between runs; none for a run that keeps nothing.
     // Read at once when the option is ticked, else when it first is.
     void useModelFile(std::optional<std::string> path);
-    // Stores the user's words, if the predictor has run.
+    // Stores the user's words, if the predictor has run, with those another program
+    // stored meanwhile. Throws predict::UserModelWriteFailure; what was learnt stays
+    // then, for the next save.
     void saveModel();
     // Whether finished and chosen words are learnt (they are unless a measure asks not).
     void setLearning(bool on) { m_learning = on; }
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<predict::Predictor> m_predictor;
     std::future<void> m_lexiconReady;
     std::optional<std::string> m_modelPath;
+    // The words as read or last stored: what was learnt since is what the next save adds.
+    predict::UserModel m_modelStored;
     bool m_learning = true;
 
     // What the strip was found for, to know when to look again.

@@ -10,6 +10,10 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace letrano::app {
 
 namespace {
@@ -28,6 +32,21 @@ QByteArray csvField(const QString& text) {
         field = '"' + field + '"';
     }
     return field;
+}
+
+// The history tells when and how much its user wrote: nobody else reads it. Made, or
+// narrowed from an earlier run's mode, before SQLite opens it, which gives its side
+// files (journal, write-ahead log) the same mode. Whatever fails here fails again as
+// SQLite opens the file, and is dealt with there.
+void keepOwnerOnly(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0)
+        ::fchmod(fd, status.st_mode & 0600);
+    ::close(fd);
 }
 
 } // namespace
@@ -56,6 +75,7 @@ bool StatisticsStore::open(bool create) {
     QSqlDatabase db = QSqlDatabase::contains(m_connection)
                           ? QSqlDatabase::database(m_connection, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    keepOwnerOnly(m_path);
     db.setDatabaseName(m_path);
     // Another run writing at the same moment is waited for a little, not failed at once.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));

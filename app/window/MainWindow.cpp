@@ -109,9 +109,8 @@ void MainWindow::chooseMenuItem(std::string_view name) {
         return;
     }
     if (name == "Quitter1") {
-        bool ends = false;
-        run([this, &ends] { ends = m_form.Quitter1Click(); });
-        if (ends) {
+        run([this] { m_form.Quitter1Click(); });
+        if (m_form.ended()) {
             m_quitting = true;
             m_application.quit();
         }
@@ -177,14 +176,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    bool closes = false;
-    run([this, &closes] {
-        if (!m_form.FormCloseQuery())
-            return;
-        m_form.FormClose();
-        closes = true;
+    run([this] {
+        if (m_form.FormCloseQuery())
+            m_form.FormClose();
     });
-    if (closes)
+    if (m_form.ended())
         event->accept();
     else
         event->ignore();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace letrano::app {
 namespace {
 
@@ -59,6 +61,27 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
 
     EXPECT_TRUE(read.clear());
     EXPECT_TRUE(read.sessions().empty());
+}
+
+// The history is its user's alone: a new one, and one an earlier run left readable.
+TEST_F(StatisticsStoreTest, OnlyItsOwnerReadsTheHistory) {
+    const mode_t umaskBefore = ::umask(022);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    {
+        StatisticsStore store(path(), kStart, [](const std::string&) {});
+        store.record(session(0, 10, 20, 10));
+    }
+    EXPECT_EQ(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              ownerOnly);
+    QFile::setPermissions(path(), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    {
+        StatisticsStore store(path(), kStart, [](const std::string&) {});
+        store.record(session(20, 30, 20, 10));
+        EXPECT_EQ(store.sessions().size(), 2u);
+    }
+    EXPECT_EQ(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              ownerOnly);
+    ::umask(umaskBefore);
 }
 
 // A damaged history costs nothing but its past: it is set aside whole, a new one holds

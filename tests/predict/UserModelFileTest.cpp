@@ -68,6 +68,63 @@ TEST(UserModelFileTest, ALinkIsFollowedAndKept) {
     EXPECT_EQ(test::namesIn(folder.path()), (std::vector<std::string>{"mots.txt", "real.txt"}));
 }
 
+// Two programs on the same folders, each starting from the file: neither loses the
+// other's words, and storing again adds nothing twice.
+TEST(UserModelFileTest, TwoProgramsOnOneFileKeepEachOthersWords) {
+    const TempFolder folder("two");
+    const std::string path = folder / "mots.txt";
+    writeUserModel(path, someWords());
+    const UserModel read = readUserModel(path);
+    UserModel first = read;
+    UserModel second = read;
+    first.learn("Grenouillard", "");
+    second.learn("zinc", "");
+    second.learn("comptoir", "zinc");
+
+    const UserModel firstStored = storeUserModel(path, read, first);
+    const UserModel secondStored = storeUserModel(path, read, second);
+    EXPECT_EQ(storeUserModel(path, firstStored, firstStored), secondStored);
+
+    const UserModel onDisk = readUserModel(path);
+    EXPECT_EQ(onDisk, secondStored);
+    EXPECT_EQ(onDisk.clock(), someWords().clock() + 3);
+    ASSERT_NE(onDisk.findWord("Grenouillard"), nullptr);
+    EXPECT_EQ(onDisk.findWord("Grenouillard")->count, 2u);
+    EXPECT_NE(onDisk.findWord("zinc"), nullptr);
+    EXPECT_EQ(onDisk.pairsAfter("zinc").size(), 1u);
+    EXPECT_EQ(onDisk.pairsAfter("Grenouillard").size(), 1u);
+}
+
+// A file gone since is a file emptied by its user: only what was learnt since comes
+// back. One that cannot be read is not trusted to hold less than was read.
+TEST(UserModelFileTest, AMissingFileTakesTheNewWordsAndADamagedOneAllOfThem) {
+    const TempFolder folder("gone");
+    const std::string path = folder / "mots.txt";
+    UserModel now = someWords();
+    now.learn("zinc", "");
+    storeUserModel(path, someWords(), now);
+    EXPECT_EQ(readUserModel(path).words().size(), 1u);
+
+    test::writeBytes(path, "letrano-mots 1\nabc");
+    EXPECT_EQ(storeUserModel(path, someWords(), now), now);
+    EXPECT_EQ(readUserModel(path), now);
+}
+
+// What the user wrote is theirs: other users of the machine read neither a new word file
+// nor one an earlier version left readable.
+TEST(UserModelFileTest, OnlyItsOwnerReadsTheFile) {
+    const TempFolder folder("mode");
+    const std::string path = folder / "mots.txt";
+    const mode_t umaskBefore = ::umask(022);
+    writeUserModel(path, someWords());
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    EXPECT_EQ(fs::status(path).permissions(), ownerOnly);
+    fs::permissions(path, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+    storeUserModel(path, someWords(), someWords());
+    EXPECT_EQ(fs::status(path).permissions(), ownerOnly);
+    ::umask(umaskBefore);
+}
+
 struct WriteFailure {
     const char* name;
     // Prepares the folder and gives the path to write, or the reason this process can

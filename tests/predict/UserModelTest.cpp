@@ -84,6 +84,46 @@ TEST(UserModelTest, WhenFullTheLeastValuableWordMakesRoom) {
     EXPECT_NE(model.findWord("newest"), nullptr);
 }
 
+// Two runs started from the same stored words, each merged in turn into what the file
+// holds: each one's uses are counted once, on a clock that goes on from the file's.
+TEST(UserModelTest, AMergeAddsWhatWasLearntSinceOnly) {
+    UserModel stored;
+    stored.learn("chat", "");
+    stored.learn("noir", "chat");
+    UserModel first = stored;
+    first.learn("chat", "");
+    first.learn("gris", "chat");
+    UserModel second = stored;
+    second.learn("chat", "");
+
+    const UserModel afterFirst = first.mergedInto(stored, stored);
+    EXPECT_EQ(afterFirst, first);
+    const UserModel afterBoth = second.mergedInto(afterFirst, stored);
+    EXPECT_EQ(afterBoth.clock(), 5u);
+    EXPECT_EQ(wordsOf(afterBoth), (std::vector<std::string>{"chat", "gris", "noir"}));
+    EXPECT_EQ(*afterBoth.findWord("chat"), (UserWord{"chat", "chat", 3, 5}));
+    EXPECT_EQ(*afterBoth.findWord("gris"), (UserWord{"gris", "gris", 1, 4}));
+    EXPECT_EQ(afterBoth.pairsAfter("chat").size(), 2u);
+
+    // Merged again with nothing learnt since, nothing changes.
+    EXPECT_EQ(second.mergedInto(afterBoth, second), afterBoth);
+}
+
+TEST(UserModelTest, AMergeKeepsTheMostValuableWhenBothAreFull) {
+    UserModel stored;
+    for (std::size_t n = 0; stored.words().size() < UserModel::kMaxWords; ++n)
+        stored.learn(wordNumber(n), "");
+    UserModel now;
+    now.learn("zinc", "");
+    now.learn("zinc", "");
+    const UserModel merged = now.mergedInto(stored, UserModel());
+    EXPECT_EQ(merged.words().size(), UserModel::kMaxWords);
+    EXPECT_NE(merged.findWord("zinc"), nullptr);
+    // The first word stored, used once and longest ago, made room.
+    EXPECT_EQ(merged.findWord(wordNumber(0)), nullptr);
+    EXPECT_TRUE(UserModel::parse(merged.serialize()).has_value());
+}
+
 TEST(UserModelTest, WhenFullTheLeastValuablePairMakesRoom) {
     UserModel model;
     model.learn("a", "old");

@@ -64,6 +64,20 @@ TEST_F(WritingStatsTest, NothingIsRecordedUnlessTheUserKeepsStatistics) {
     EXPECT_EQ(form.stats().current().chars, 0); // counted, then ended with the close
 }
 
+// "Quitter" ends the session as the close does, a short one too.
+TEST_F(WritingStatsTest, QuitterRecordsTheSession) {
+    start(true);
+    typeAt(1000, "abc");
+    // A saved text: "Quitter" asks nothing.
+    form.notepad().setModified(false);
+    form.clock().setNow(2000);
+    dispatcher.dispatch([this] { form.Quitter1Click(); });
+    ASSERT_TRUE(form.ended());
+    ASSERT_EQ(sessions.recorded.size(), 1u);
+    EXPECT_EQ(sessions.recorded[0].endMs, 2000);
+    EXPECT_EQ(sessions.recorded[0].counts.chars, 3);
+}
+
 // Ten minutes without a press or a character end a session at its last activity; the
 // next one starts with the next activity, and the close ends it.
 TEST_F(WritingStatsTest, APauseOfTenMinutesEndsASession) {

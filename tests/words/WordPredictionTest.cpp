@@ -73,6 +73,21 @@ TEST_F(WordPredictionTest, WordsTheUserFinishesAreOfferedInTheNextRun) {
     EXPECT_EQ(next.words().front(), "zorglub");
 }
 
+// Two runs on the same folders: the one that ends last keeps the other's words too.
+TEST_F(WordPredictionTest, TwoRunsOnOneFolderKeepEachOthersWords) {
+    {
+        ProgramRun first(settingsPath(), true);
+        ProgramRun second(settingsPath(), true);
+        first.type("zorglub ");
+        second.type("zygomatique ");
+        first.dispatcher.dispatch([&] { first.form.FormClose(); });
+        second.dispatcher.dispatch([&] { second.form.FormClose(); });
+    }
+    const std::string kept = test::readBytes(wordsPath());
+    EXPECT_NE(kept.find("zorglub"), std::string::npos);
+    EXPECT_NE(kept.find("zygomatique"), std::string::npos);
+}
+
 TEST_F(WordPredictionTest, WithTheOptionOffNoWordFileIsWrittenOrRead) {
     test::writeBytes(wordsPath(), "letrano-mots 1\nhorloge\t1\nmot\t1\t1\tzorglub\n");
     ProgramRun run(settingsPath(), false);

@@ -230,10 +230,9 @@ void ReplayRunner::menu(Args args) {
         return;
     }
     if (!args[0].quoted && args[0].text == "Quitter1") {
-        m_program->dispatcher.dispatch([this] {
-            if (m_program->form.Quitter1Click())
-                endProgram();
-        });
+        m_program->dispatcher.dispatch([this] { m_program->form.Quitter1Click(); });
+        if (m_program->form.ended())
+            endProgram();
         return;
     }
     throw ScriptError("unknown menu item: " + args[0].text);
@@ -335,11 +334,11 @@ void ReplayRunner::choose(Args args) {
 void ReplayRunner::close(Args args) {
     expectCount(args, 0, "close");
     m_program->dispatcher.dispatch([this] {
-        if (!m_program->form.FormCloseQuery())
-            return;
-        m_program->form.FormClose();
-        endProgram();
+        if (m_program->form.FormCloseQuery())
+            m_program->form.FormClose();
     });
+    if (m_program->form.ended())
+        endProgram();
 }
 
 void ReplayRunner::endProgram() {
