@@ -20,6 +20,9 @@ namespace letrano::predict {
 // word of the lexicon and of this user that goes on from the letters typed or ends
 // with them (blind to case and accents, as the offers are) gives its next letter, or
 // the space, its frequency, and this user's words their worth as the offers rank them.
+// The words that begin with the letters as typed, accents included, come first: after
+// "é" the letters are those of "été", "école"..., and those of "est" only fill the
+// places left.
 // Before a word's first letter, the words foreseen after the previous one give their
 // first letters their share of what follows it, and all words share the rest.
 class NextLetters {
@@ -46,8 +49,12 @@ public:
 private:
     // By byte; the words that end with what is typed count at 0.
     using Weights = std::array<double, 256>;
-    void addLexiconWords(std::string_view key, Weights& weights) const;
-    void addUserWords(std::string_view key, Weights& weights) const;
+    // The words of the key's range that begin with asTyped (an accented key) weigh in
+    // `exact`, the others in `others`.
+    void addLexiconWords(std::string_view key, std::string_view asTyped, Weights& exact,
+                         Weights& others) const;
+    void addUserWords(std::string_view key, std::string_view asTyped, Weights& exact,
+                      Weights& others) const;
 
     const Lexicon& m_lexicon;
     const UserModel& m_model;

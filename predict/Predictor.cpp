@@ -124,11 +124,19 @@ Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
     const Typing typing = typingAt(beforeCaret);
     Offer offer;
     offer.replaced = typing.current.size();
-    addFollowers(offer, typing, count);
-    if (!typing.current.empty())
-        addBestScored(offer, typing, count);
-    else
+    if (typing.current.empty()) {
+        addFollowers(offer, typing, count, {});
         addWrittenFollowers(offer, typing, count);
+        return offer;
+    }
+    // The words spelt as typed, accents included, come before those that match only once
+    // the accents are dropped: "Chèr" is "Chère" rather than "Chercher".
+    const std::string asTyped = accentedKey(typing.current);
+    for (const bool exact : {true, false}) {
+        const Spelt spelt{asTyped, exact};
+        addFollowers(offer, typing, count, spelt);
+        addBestScored(offer, typing, count, spelt);
+    }
     return offer;
 }
 
@@ -170,13 +178,16 @@ void Predictor::addWrittenFollowers(Offer& offer, const Typing& typing, std::siz
     }
 }
 
-void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
-    if (typing.previous.empty())
+void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count,
+                             const Spelt& spelt) const {
+    if (typing.previous.empty() || offer.words.size() >= count)
         return;
     const std::string key = foldedKey(typing.current);
     std::vector<const UserPair*> followers;
     for (const UserPair& pair : m_model.pairsAfter(typing.previous)) {
-        if (pair.word != typing.current && foldedKey(pair.word).starts_with(key))
+        if (pair.word != typing.current && foldedKey(pair.word).starts_with(key) &&
+            spelt(pair.word) &&
+            std::find(offer.words.begin(), offer.words.end(), pair.word) == offer.words.end())
             followers.push_back(&pair);
     }
     std::sort(followers.begin(), followers.end(), [](const UserPair* a, const UserPair* b) {
@@ -191,13 +202,14 @@ void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t cou
     }
 }
 
-void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t count) const {
+void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t count,
+                              const Spelt& spelt) const {
     if (offer.words.size() >= count)
         return;
     const std::size_t wanted = count - offer.words.size();
     const std::string key = foldedKey(typing.current);
     const auto worthOffering = [&](std::string_view word) {
-        return word != typing.current &&
+        return word != typing.current && spelt(word) &&
                std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end();
     };
 

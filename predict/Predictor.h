@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "predict/Letters.h"
 #include "predict/Lexicon.h"
 #include "predict/NextLetters.h"
 #include "predict/UserModel.h"
@@ -27,6 +28,8 @@ struct Offer {
 // inside it ("aujourd'h", "peut-ê"). An elision typed whole is finished ("l'h" completes
 // "h"), unless a known word goes on from the whole run ("aujourd'h"). Words match by
 // their folded keys, blind to case and accents; the word exactly as typed is not offered.
+// The words that begin with the letters as typed, accents included (case aside), come
+// first, each part ranked as below: "é" offers "été" before "est".
 //
 // Ranking, in powers of two of a frequency:
 // - a lexicon word scores log2(frequency), and after a previous word of the lexicon in
@@ -82,12 +85,25 @@ private:
         std::string previous;
     };
 
+    // Which words a pass of the offer takes: with `exact`, those that begin with the
+    // letters as typed, accents included (asTyped, an accented key); else the others.
+    // The default takes every word.
+    struct Spelt {
+        std::string_view asTyped;
+        bool exact = true;
+        bool operator()(std::string_view word) const {
+            return beginsAsTyped(word, asTyped) == exact;
+        }
+    };
+
     Typing typingAt(std::string_view beforeCaret) const;
-    void addFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addFollowers(Offer& offer, const Typing& typing, std::size_t count,
+                      const Spelt& spelt) const;
     void addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
     // The lexicon's rank of the previous word, spelt so or else in another case.
     std::optional<std::size_t> previousRank(const Typing& typing) const;
-    void addBestScored(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addBestScored(Offer& offer, const Typing& typing, std::size_t count,
+                       const Spelt& spelt) const;
 
     const Lexicon& m_lexicon;
     const WordPairs& m_pairs;

@@ -140,10 +140,12 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));
+    const bool capitalsGoOn =
+        m_keyboard.caseMode == CaseMode::Upper && followsCapitals(before.substr(0, typedStart));
     WordStrip strip;
     strip.replaced = typed.size();
     for (const std::string& word : offer.words) {
-        std::string cased = casedWord(word, typed, start, m_keyboard.caseMode);
+        std::string cased = casedWord(word, typed, start, capitalsGoOn);
         if (cased == typed ||
             std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
             continue;

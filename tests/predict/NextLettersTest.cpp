@@ -20,7 +20,9 @@ constexpr std::string_view kLexicon = "caf\xC3\xA9\t1000\n"
                                       "\xC3\xA9t\xC3\xA9\t800\n"
                                       "s\xC5\x93ur\t400\n"
                                       "aujourd'hui\t200\n"
-                                      "Paris\t50\n";
+                                      "Paris\t50\n"
+                                      "cerf\t150\n"
+                                      "c\xC3\xA8pe\t20\n";
 
 struct Case {
     const char* name;
@@ -64,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Blind to accents and case, as the offers are: the letter is the word's own.
         Case{"TheWordsOwnAccent", "et", {}, {}, 6, {"é"}},
         Case{"CaseOfTheTypedLettersIgnored", "CA", {}, {}, 1, {"f"}},
+        // A letter typed with its accent: the words spelt so give the letters first,
+        // those that match only without the accent fill the places left.
+        Case{"TheWordsSpeltAsTypedFirst", "c\xC3\xA8", {}, {}, 6, {"p", "r"}},
+        Case{"InCapitalsToo", "C\xC3\x88", {}, {}, 1, {"p"}},
         // A ligature is reached through its letters: "so" goes on with "e", "soe" with "u".
         Case{"IntoALigature", "so", {}, {}, 6, {"e"}},
         Case{"PastALigature", "soe", {}, {}, 6, {"u"}},

@@ -77,7 +77,8 @@ TEST_F(PredictorPairsTest, APairOfThePreviousWordRanksItsFollowerAboveMoreFreque
         {"De t", afterDe},    // the previous word at a sentence start
         {"la DE t", afterDe}, // in another case
         {"de, t", afterDe},   // a comma ends no sentence
-        {"de te", {"terre", "t\xEAte", "temps"}},
+        // "te" typed plain: "tête" matches only once its accent is dropped.
+        {"de te", {"terre", "temps", "t\xEAte"}},
         {"pomme de T", afterDe},
         {"il pas t", {"tr\xE8s", "temps", "t\xEAte", "terre"}},
         // Nothing typed yet: the followers counted often enough, most counted first.
