@@ -59,8 +59,12 @@ void merge(std::vector<Candidate>& candidates, const std::vector<Candidate>& mor
 // were counted in). A word seen a few times had few followers counted, each of which
 // would take a large share on little evidence. Measured with letrano-rate: the
 // strip's step before the next key then costs less than the words save; a lower
-// share, or no unseen followers, costs more.
+// share, or no unseen followers, costs more. Once the strip shows, followers down to
+// kLeastShareFilling take its free places, behind what a strip holds before them: in
+// the rate texts they cost nothing for a user who never misses a word; placed before
+// "." and "," after a chosen word, or below 1.5%, they cost steps.
 constexpr double kLeastShareUntyped = 0.035;
+constexpr double kLeastShareFilling = 0.015;
 constexpr double kUnseenFollowers = 40000;
 
 const WordPairs& noPairs() {
@@ -163,15 +167,26 @@ std::vector<NextLetters::Foreseen> Predictor::foreseen(std::string_view beforeCa
     return words;
 }
 
+bool Predictor::elisionsAllForeseen(std::string_view beforeCaret) const {
+    const std::optional<std::size_t> previous = previousRank(typingAt(beforeCaret));
+    return previous && static_cast<double>(m_pairs.totalAfter(*previous)) >= kUnseenFollowers;
+}
+
 void Predictor::addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
     const std::optional<std::size_t> previous = previousRank(typing);
     if (!previous)
         return;
-    const double least = kLeastShareUntyped *
-                         (static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers);
+    const double seen = static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers;
     for (const WordPairs::Follower& follower : m_pairs.after(*previous)) {
-        if (offer.words.size() >= count || follower.count < least)
+        const double share = static_cast<double>(follower.count) / seen;
+        if (offer.words.size() >= count || share < kLeastShareFilling)
             return;
+        // Only a strip that shows anyway takes the less likely ones.
+        if (share < kLeastShareUntyped) {
+            if (offer.words.empty())
+                return;
+            offer.fillFrom = std::min(offer.fillFrom, offer.words.size());
+        }
         const std::string_view word = m_lexicon.word(follower.rank);
         if (std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end())
             offer.words.emplace_back(word);

@@ -9,6 +9,7 @@
 #include "predict/WordPairs.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace letrano::predict {
 struct Offer {
     std::size_t replaced = 0;       // bytes at the end of the text that the word replaces
     std::vector<std::string> words; // best first, at most `count`, no duplicates
+    // The place from which the words only fill the strip's free places: each is less
+    // likely than what else the strip may hold there ("." and "," after a chosen word).
+    std::size_t fillFrom = std::numeric_limits<std::size_t>::max();
 };
 
 // Offers the words that may finish the one being typed, and learns from the words the
@@ -51,7 +55,9 @@ struct Offer {
 // French that make at least 3.5% of the counts of the previous word's pairs and of
 // 40,000 more (per 100,000,000 words) standing for followers never counted, most
 // counted first. The most frequent words, or rarer pairs, would be right too seldom to
-// pay for the scan step that a strip of words costs before each key.
+// pay for the scan step that a strip of words costs before each key. Where the strip
+// shows, the followers down to 1.5% fill its free places (after an article, whose
+// followers are many, one word alone passes 3.5%).
 class Predictor {
 public:
     // Without pairs of written French: the lexicon's frequencies and this user's words.
@@ -69,6 +75,11 @@ public:
     // word seldom seen gives small shares); none without a previous word.
     std::vector<NextLetters::Foreseen> foreseen(std::string_view beforeCaret,
                                                 std::size_t count) const;
+    // Whether the previous word of `beforeCaret` was counted often enough in written
+    // French (its followers at least as many as the unseen ones allowed for) that an
+    // elision ("c'", "l'") missing from its followers never comes after it: an elision
+    // has its few grammatical places ("un c'" is none), which such counts all hold.
+    bool elisionsAllForeseen(std::string_view beforeCaret) const;
     // Called when the user has finished a word: `beforeCaret` ends with a word and the
     // one separator typed after it (" ", ".", ",", CR LF, ...). Learns the word and the
     // pair (previous word, word) when both are in the same sentence.
