@@ -60,9 +60,10 @@ void merge(std::vector<Candidate>& candidates, const std::vector<Candidate>& mor
 // would take a large share on little evidence. Measured with letrano-rate: the
 // strip's step before the next key then costs less than the words save; a lower
 // share, or no unseen followers, costs more. Once the strip shows, followers down to
-// kLeastShareFilling take its free places, behind what a strip holds before them: in
-// the rate texts they cost nothing for a user who never misses a word; placed before
-// "." and "," after a chosen word, or below 1.5%, they cost steps.
+// kLeastShareFilling take its free places, behind the marks after a chosen word: on
+// the rate texts they save 0.2% of the steps of a user who never misses a word and
+// cost 0.1% to one who misses a word in three (2.5% saves less); before the marks,
+// they cost 3%.
 constexpr double kLeastShareUntyped = 0.035;
 constexpr double kLeastShareFilling = 0.015;
 constexpr double kUnseenFollowers = 40000;
