@@ -40,6 +40,9 @@ bool startsSentence(std::string_view before) {
 }
 
 bool followsCapitals(std::string_view before) {
+    // The last words are enough, and a long text of signs costs no more.
+    constexpr std::size_t kLookBack = 256;
+    before = before.substr(before.size() - std::min(before.size(), kLookBack));
     std::size_t end = before.size();
     while (end > 0) {
         while (end > 0 && !notepad::cp1252IsLetter(before[end - 1]))
