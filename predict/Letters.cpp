@@ -84,6 +84,26 @@ const ByteInfo& infoOf(char c) {
     return kBytes[static_cast<unsigned char>(c)];
 }
 
+// Each byte in small letters, ’ as '.
+constexpr std::array<char, 256> makeSmall() {
+    std::array<char, 256> small{};
+    for (std::size_t b = 0; b < small.size(); ++b)
+        small[b] = static_cast<char>(kBytes[b].lower != 0 ? kBytes[b].lower : b);
+    return small;
+}
+
+constexpr std::array<char, 256> kSmall = makeSmall();
+
+// A byte of a word as accentedKey writes it.
+std::string_view accentedForm(char c) {
+    const char& small = kSmall[static_cast<unsigned char>(c)];
+    if (small == '\x9C')
+        return "oe";
+    if (small == '\xE6')
+        return "ae";
+    return std::string_view(&small, 1);
+}
+
 } // namespace
 
 bool isLetter(unsigned char byte) {
@@ -111,6 +131,16 @@ bool endsSentence(unsigned char byte) {
            byte == '\n';
 }
 
+bool closesSentence(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '\r' || byte == '\n')
+        return true;
+    if (!endsSentence(byte) || at + 1 >= text.size())
+        return false;
+    const char next = text[at + 1];
+    return next == ' ' || next == '\t' || next == '\r' || next == '\n';
+}
+
 bool isWord(std::string_view word) {
     const auto byte = [](char c) { return static_cast<unsigned char>(c); };
     return !word.empty() && isLetter(byte(word.front())) &&
@@ -135,6 +165,27 @@ std::string straightApostrophes(std::string_view word) {
     std::string straight(word);
     std::replace(straight.begin(), straight.end(), '\x92', '\'');
     return straight;
+}
+
+std::string accentedKey(std::string_view word) {
+    std::string key;
+    key.reserve(word.size() + 2);
+    for (const char c : word)
+        key += accentedForm(c);
+    return key;
+}
+
+bool beginsAsTyped(std::string_view word, std::string_view accentedPrefix) {
+    std::size_t matched = 0;
+    for (const char c : word) {
+        for (const char letter : accentedForm(c)) {
+            if (matched == accentedPrefix.size())
+                return true;
+            if (accentedPrefix[matched++] != letter)
+                return false;
+        }
+    }
+    return matched == accentedPrefix.size();
 }
 
 std::string lowerCase(std::string_view word) {

@@ -20,6 +20,10 @@ std::size_t firstApostrophe(std::string_view text);
 bool isJoiner(unsigned char byte);
 // Ends a sentence, so no pair of words spans it: . ! ? … and line breaks.
 bool endsSentence(unsigned char byte);
+// Whether the byte at `at` closes a sentence, so that the next word starts one: a line
+// break, or . ! ? … with a blank or a line break right after it. Inside a word ("jean.d",
+// "exemple.fr") or before the next sign of "?!" or "..." it closes nothing.
+bool closesSentence(std::string_view text, std::size_t at);
 
 // Letters, possibly joined by ' ’ or -, starting with a letter: what the user can type
 // as one word, so the only thing worth offering or learning.
@@ -34,5 +38,12 @@ std::string straightApostrophes(std::string_view word);
 
 // The word in small letters with ’ as ', accents kept: tells "Le" is "le" but not "lé".
 std::string lowerCase(std::string_view word);
+
+// The word as its accents are typed: in small letters with ’ as ' and œ, æ written out,
+// accents kept ("Chère" gives "chère", "Cœur" gives "coeur").
+std::string accentedKey(std::string_view word);
+// Whether the accented key of `word` starts with accentedPrefix (an accented key): the
+// word begins with the letters typed as they were typed, accents included.
+bool beginsAsTyped(std::string_view word, std::string_view accentedPrefix);
 
 } // namespace letrano::predict

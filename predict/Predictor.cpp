@@ -59,8 +59,13 @@ void merge(std::vector<Candidate>& candidates, const std::vector<Candidate>& mor
 // were counted in). A word seen a few times had few followers counted, each of which
 // would take a large share on little evidence. Measured with letrano-rate: the
 // strip's step before the next key then costs less than the words save; a lower
-// share, or no unseen followers, costs more.
+// share, or no unseen followers, costs more. Once the strip shows, followers down to
+// kLeastShareFilling take its free places, behind the marks after a chosen word: on
+// the rate texts they save 0.2% of the steps of a user who never misses a word and
+// cost 0.1% to one who misses a word in three (2.5% saves less); before the marks,
+// they cost 3%.
 constexpr double kLeastShareUntyped = 0.035;
+constexpr double kLeastShareFilling = 0.015;
 constexpr double kUnseenFollowers = 40000;
 
 const WordPairs& noPairs() {
@@ -124,11 +129,19 @@ Offer Predictor::offer(std::string_view beforeCaret, std::size_t count) const {
     const Typing typing = typingAt(beforeCaret);
     Offer offer;
     offer.replaced = typing.current.size();
-    addFollowers(offer, typing, count);
-    if (!typing.current.empty())
-        addBestScored(offer, typing, count);
-    else
+    if (typing.current.empty()) {
+        addFollowers(offer, typing, count, {});
         addWrittenFollowers(offer, typing, count);
+        return offer;
+    }
+    // The words spelt as typed, accents included, come before those that match only once
+    // the accents are dropped: "Chèr" is "Chère" rather than "Chercher".
+    const std::string asTyped = accentedKey(typing.current);
+    for (const bool exact : {true, false}) {
+        const Spelt spelt{asTyped, exact};
+        addFollowers(offer, typing, count, spelt);
+        addBestScored(offer, typing, count, spelt);
+    }
     return offer;
 }
 
@@ -155,28 +168,42 @@ std::vector<NextLetters::Foreseen> Predictor::foreseen(std::string_view beforeCa
     return words;
 }
 
+bool Predictor::elisionsAllForeseen(std::string_view beforeCaret) const {
+    const std::optional<std::size_t> previous = previousRank(typingAt(beforeCaret));
+    return previous && static_cast<double>(m_pairs.totalAfter(*previous)) >= kUnseenFollowers;
+}
+
 void Predictor::addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
     const std::optional<std::size_t> previous = previousRank(typing);
     if (!previous)
         return;
-    const double least = kLeastShareUntyped *
-                         (static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers);
+    const double seen = static_cast<double>(m_pairs.totalAfter(*previous)) + kUnseenFollowers;
     for (const WordPairs::Follower& follower : m_pairs.after(*previous)) {
-        if (offer.words.size() >= count || follower.count < least)
+        const double share = static_cast<double>(follower.count) / seen;
+        if (offer.words.size() >= count || share < kLeastShareFilling)
             return;
+        // Only a strip that shows anyway takes the less likely ones.
+        if (share < kLeastShareUntyped) {
+            if (offer.words.empty())
+                return;
+            offer.fillFrom = std::min(offer.fillFrom, offer.words.size());
+        }
         const std::string_view word = m_lexicon.word(follower.rank);
         if (std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end())
             offer.words.emplace_back(word);
     }
 }
 
-void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count) const {
-    if (typing.previous.empty())
+void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t count,
+                             const Spelt& spelt) const {
+    if (typing.previous.empty() || offer.words.size() >= count)
         return;
     const std::string key = foldedKey(typing.current);
     std::vector<const UserPair*> followers;
     for (const UserPair& pair : m_model.pairsAfter(typing.previous)) {
-        if (pair.word != typing.current && foldedKey(pair.word).starts_with(key))
+        if (pair.word != typing.current && foldedKey(pair.word).starts_with(key) &&
+            spelt(pair.word) &&
+            std::find(offer.words.begin(), offer.words.end(), pair.word) == offer.words.end())
             followers.push_back(&pair);
     }
     std::sort(followers.begin(), followers.end(), [](const UserPair* a, const UserPair* b) {
@@ -191,13 +218,14 @@ void Predictor::addFollowers(Offer& offer, const Typing& typing, std::size_t cou
     }
 }
 
-void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t count) const {
+void Predictor::addBestScored(Offer& offer, const Typing& typing, std::size_t count,
+                              const Spelt& spelt) const {
     if (offer.words.size() >= count)
         return;
     const std::size_t wanted = count - offer.words.size();
     const std::string key = foldedKey(typing.current);
     const auto worthOffering = [&](std::string_view word) {
-        return word != typing.current &&
+        return word != typing.current && spelt(word) &&
                std::find(offer.words.begin(), offer.words.end(), word) == offer.words.end();
     };
 

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "predict/Letters.h"
 #include "predict/Lexicon.h"
 #include "predict/NextLetters.h"
 #include "predict/UserModel.h"
 #include "predict/WordPairs.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ namespace letrano::predict {
 struct Offer {
     std::size_t replaced = 0;       // bytes at the end of the text that the word replaces
     std::vector<std::string> words; // best first, at most `count`, no duplicates
+    // The place from which the words only fill the strip's free places: each is less
+    // likely than what else the strip may hold there ("." and "," after a chosen word).
+    std::size_t fillFrom = std::numeric_limits<std::size_t>::max();
 };
 
 // Offers the words that may finish the one being typed, and learns from the words the
@@ -27,6 +32,8 @@ struct Offer {
 // inside it ("aujourd'h", "peut-ê"). An elision typed whole is finished ("l'h" completes
 // "h"), unless a known word goes on from the whole run ("aujourd'h"). Words match by
 // their folded keys, blind to case and accents; the word exactly as typed is not offered.
+// The words that begin with the letters as typed, accents included (case aside), come
+// first, each part ranked as below: "é" offers "été" before "est".
 //
 // Ranking, in powers of two of a frequency:
 // - a lexicon word scores log2(frequency), and after a previous word of the lexicon in
@@ -48,7 +55,9 @@ struct Offer {
 // French that make at least 3.5% of the counts of the previous word's pairs and of
 // 40,000 more (per 100,000,000 words) standing for followers never counted, most
 // counted first. The most frequent words, or rarer pairs, would be right too seldom to
-// pay for the scan step that a strip of words costs before each key.
+// pay for the scan step that a strip of words costs before each key. Where the strip
+// shows, the followers down to 1.5% fill its free places (after an article, whose
+// followers are many, one word alone passes 3.5%).
 class Predictor {
 public:
     // Without pairs of written French: the lexicon's frequencies and this user's words.
@@ -66,6 +75,11 @@ public:
     // word seldom seen gives small shares); none without a previous word.
     std::vector<NextLetters::Foreseen> foreseen(std::string_view beforeCaret,
                                                 std::size_t count) const;
+    // Whether the previous word of `beforeCaret` was counted often enough in written
+    // French (its followers at least as many as the unseen ones allowed for) that an
+    // elision ("c'", "l'") missing from its followers never comes after it: an elision
+    // has its few grammatical places ("un c'" is none), which such counts all hold.
+    bool elisionsAllForeseen(std::string_view beforeCaret) const;
     // Called when the user has finished a word: `beforeCaret` ends with a word and the
     // one separator typed after it (" ", ".", ",", CR LF, ...). Learns the word and the
     // pair (previous word, word) when both are in the same sentence.
@@ -82,12 +96,25 @@ private:
         std::string previous;
     };
 
+    // Which words a pass of the offer takes: with `exact`, those that begin with the
+    // letters as typed, accents included (asTyped, an accented key); else the others.
+    // The default takes every word.
+    struct Spelt {
+        std::string_view asTyped;
+        bool exact = true;
+        bool operator()(std::string_view word) const {
+            return beginsAsTyped(word, asTyped) == exact;
+        }
+    };
+
     Typing typingAt(std::string_view beforeCaret) const;
-    void addFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addFollowers(Offer& offer, const Typing& typing, std::size_t count,
+                      const Spelt& spelt) const;
     void addWrittenFollowers(Offer& offer, const Typing& typing, std::size_t count) const;
     // The lexicon's rank of the previous word, spelt so or else in another case.
     std::optional<std::size_t> previousRank(const Typing& typing) const;
-    void addBestScored(Offer& offer, const Typing& typing, std::size_t count) const;
+    void addBestScored(Offer& offer, const Typing& typing, std::size_t count,
+                       const Spelt& spelt) const;
 
     const Lexicon& m_lexicon;
     const WordPairs& m_pairs;

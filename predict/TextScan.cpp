@@ -57,9 +57,9 @@ std::string_view previousRun(std::string_view text, std::size_t at) {
 
 bool startsSentence(std::string_view text, std::size_t at) {
     for (std::size_t i = at; i > 0; --i) {
-        const unsigned char byte = byteAt(text, i - 1);
-        if (endsSentence(byte))
+        if (closesSentence(text, i - 1))
             return true;
+        const unsigned char byte = byteAt(text, i - 1);
         if (isLetter(byte) || isDigit(byte))
             return false;
     }

@@ -24,7 +24,8 @@ std::size_t trailingRunStart(std::string_view text);
 std::string_view previousRun(std::string_view text, std::size_t at);
 
 // Whether the word at `at` is the first of its sentence: only blanks and signs other than
-// digits lie between it and a sentence end or the start of the text.
+// digits lie between it and the start of the text or a sentence end (a line break, or
+// . ! ? … and a blank: "jean.dupont" is one sentence).
 bool startsSentence(std::string_view text, std::size_t at);
 
 // The text without the separator typed last: CR LF as one, nothing when the text ends

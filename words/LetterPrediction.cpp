@@ -6,6 +6,7 @@
 #include "predict/Predictor.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace letrano::scan {
@@ -60,14 +61,14 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     predict::Predictor& predictor = m_words.predictor();
     if (!m_next)
         m_next = std::make_unique<predict::NextLetters>(predictor.lexicon(), predictor.model());
-    // Before the word's first letter, the words written French puts next weigh their
-    // first letters.
+    // The words written French puts next weigh their first letters before the word's
+    // first letter, and the letters of those that go on from it after; these may be
+    // anywhere among the followers.
     const std::string_view typed = predictor.typed(before);
-    const std::vector<predict::NextLetters::Foreseen> nextWords =
-        typed.empty() ? predictor.foreseen(before, kForeseenWords)
-                      : std::vector<predict::NextLetters::Foreseen>{};
+    const std::vector<predict::NextLetters::Foreseen> nextWords = predictor.foreseen(
+        before, typed.empty() ? kForeseenWords : std::numeric_limits<std::size_t>::max());
     const std::vector<predict::NextLetters::Letter> letters =
-        m_next->after(typed, nextWords, kLetterCount);
+        m_next->after(typed, nextWords, kLetterCount, predictor.elisionsAllForeseen(before));
     if (!savesSteps(letters))
         return {};
     std::vector<std::string> small;

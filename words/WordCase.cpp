@@ -3,6 +3,7 @@
 #include "words/WordCase.h"
 
 #include "notepad/Cp1252.h"
+#include "predict/Letters.h"
 
 #include <algorithm>
 
@@ -24,8 +25,6 @@ bool startsSentence(std::string_view before) {
     constexpr std::string_view kBlanks = " \t";
     // Quotation marks, dashes of a dialogue and brackets that open what follows.
     constexpr std::string_view kOpening = "\xAB\"-\x96\x97(";
-    // "…" is 0x85 in Windows-1252; a line break begins a paragraph.
-    constexpr std::string_view kEnds = ".!?\x85\r\n";
     std::size_t end = before.find_last_not_of(kBlanks);
     if (end == std::string_view::npos)
         return true;
@@ -37,12 +36,31 @@ bool startsSentence(std::string_view before) {
     if (end == std::string_view::npos)
         return true;
     // Speech quoted after a colon begins with a capital too.
-    return kEnds.find(before[end]) != std::string_view::npos || (opened && before[end] == ':');
+    return predict::closesSentence(before, end) || (opened && before[end] == ':');
+}
+
+bool followsCapitals(std::string_view before) {
+    // The last words are enough, and a long text of signs costs no more.
+    constexpr std::size_t kLookBack = 256;
+    before = before.substr(before.size() - std::min(before.size(), kLookBack));
+    std::size_t end = before.size();
+    while (end > 0) {
+        while (end > 0 && !notepad::cp1252IsLetter(before[end - 1]))
+            --end;
+        std::size_t start = end;
+        while (start > 0 && notepad::cp1252IsLetter(before[start - 1]))
+            --start;
+        const std::string_view word = before.substr(start, end - start);
+        if (word.size() >= 2)
+            return upper(word) == word;
+        end = start;
+    }
+    return false;
 }
 
 std::string casedWord(std::string_view word, std::string_view typedLetters, bool sentenceStart,
-                      CaseMode mode) {
-    if (mode == CaseMode::Upper)
+                      bool capitalsGoOn) {
+    if (capitalsGoOn)
         return upper(word);
     const auto letters = std::count_if(typedLetters.begin(), typedLetters.end(),
                                        [](char c) { return notepad::cp1252IsLetter(c); });

@@ -145,23 +145,29 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));
+    const bool capitalsGoOn =
+        m_keyboard.caseMode == CaseMode::Upper && followsCapitals(before.substr(0, typedStart));
     WordStrip strip;
     strip.replaced = typed.size();
-    for (const std::string& word : offer.words) {
-        std::string cased = casedWord(word, typed, start, m_keyboard.caseMode);
-        if (cased == typed ||
-            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
-            continue;
-        strip.words.push_back(std::move(cased));
-        if (strip.words.size() == count)
-            break;
-    }
-    if (typed.empty() && spaceOfChoiceEnds(before)) {
+    // The marks after a chosen word come before the words that only fill the strip.
+    const bool marks = typed.empty() && spaceOfChoiceEnds(before);
+    const auto addMarks = [&] {
         for (const std::string_view mark : kPunctuationOffers) {
             if (strip.words.size() < count)
                 strip.words.emplace_back(mark);
         }
+    };
+    for (std::size_t i = 0; i < offer.words.size() && strip.words.size() < count; ++i) {
+        if (marks && i == offer.fillFrom)
+            addMarks();
+        std::string cased = casedWord(offer.words[i], typed, start, capitalsGoOn);
+        if (strip.words.size() == count || cased == typed ||
+            std::find(strip.words.begin(), strip.words.end(), cased) != strip.words.end())
+            continue;
+        strip.words.push_back(std::move(cased));
     }
+    if (marks && offer.fillFrom >= offer.words.size())
+        addMarks();
     return strip;
 }
 

@@ -20,7 +20,10 @@ constexpr std::string_view kLexicon = "caf\xC3\xA9\t1000\n"
                                       "\xC3\xA9t\xC3\xA9\t800\n"
                                       "s\xC5\x93ur\t400\n"
                                       "aujourd'hui\t200\n"
-                                      "Paris\t50\n";
+                                      "Paris\t50\n"
+                                      "cerf\t150\n"
+                                      "c'\t5000\n"
+                                      "c\xC3\xA8pe\t20\n";
 
 struct Case {
     const char* name;
@@ -29,6 +32,7 @@ struct Case {
     std::vector<std::string> learnt; // words this user wrote, once each
     std::size_t count;
     std::vector<std::string> letters; // UTF-8, best first
+    bool elisionsAllForeseen = false;
 };
 
 class NextLettersTest : public ::testing::TestWithParam<Case> {};
@@ -48,7 +52,7 @@ TEST_P(NextLettersTest, OffersTheLettersThatComeNextBestFirst) {
     const NextLetters next(lexicon, model);
     std::vector<std::string> shown;
     for (const NextLetters::Letter& letter :
-         next.after(*notepad::utf8ToCp1252(c.typed), nextWords, c.count))
+         next.after(*notepad::utf8ToCp1252(c.typed), nextWords, c.count, c.elisionsAllForeseen))
         shown.push_back(notepad::cp1252ToUtf8(letter.text));
     EXPECT_EQ(shown, c.letters);
 }
@@ -64,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Blind to accents and case, as the offers are: the letter is the word's own.
         Case{"TheWordsOwnAccent", "et", {}, {}, 6, {"é"}},
         Case{"CaseOfTheTypedLettersIgnored", "CA", {}, {}, 1, {"f"}},
+        // A letter typed with its accent: the words spelt so give the letters first,
+        // those that match only without the accent fill the places left.
+        Case{"TheWordsSpeltAsTypedFirst", "c\xC3\xA8", {}, {}, 6, {"p", "r"}},
+        Case{"InCapitalsToo", "C\xC3\x88", {}, {}, 1, {"p"}},
         // A ligature is reached through its letters: "so" goes on with "e", "soe" with "u".
         Case{"IntoALigature", "so", {}, {}, 6, {"e"}},
         Case{"PastALigature", "soe", {}, {}, 6, {"u"}},
@@ -78,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FirstLetters", "", {}, {}, 4, {"c", "é", "s", "a"}},
         Case{"FirstLettersOfTheWordsForeseen", "", {{"Paris", 0.5}, {"sœur", 0.3}}, {}, 3,
              {"p", "s", "c"}},
-        Case{"AWordForeseenRarelyCountsLittle", "", {{"Paris", 0.01}}, {}, 3, {"c", "é", "s"}}),
+        Case{"AWordForeseenRarelyCountsLittle", "", {{"Paris", 0.01}}, {}, 3, {"c", "é", "s"}},
+        // Inside a word, a word written after the previous one adds its pair's weight.
+        Case{"AFollowerWeighsItsLetters", "ca", {{"cabane", 0.05}}, {}, 2, {"b", "f"}},
+        // An elision that never follows the previous word, counted often, gives nothing.
+        Case{"NoElisionWhereItNeverComes", "c", {{"cas", 0.01}}, {}, 2, {"a", "e"}, true},
+        Case{"AnElisionWhereItComes", "c", {{"c'", 0.3}}, {}, 1, {"'"}, true},
+        Case{"AnElisionAfterAWordSeldomCounted", "c", {{"cas", 0.01}}, {}, 1, {"'"}, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace

@@ -77,7 +77,8 @@ TEST_F(PredictorPairsTest, APairOfThePreviousWordRanksItsFollowerAboveMoreFreque
         {"De t", afterDe},    // the previous word at a sentence start
         {"la DE t", afterDe}, // in another case
         {"de, t", afterDe},   // a comma ends no sentence
-        {"de te", {"terre", "t\xEAte", "temps"}},
+        // "te" typed plain: "tête" matches only once its accent is dropped.
+        {"de te", {"terre", "temps", "t\xEAte"}},
         {"pomme de T", afterDe},
         {"il pas t", {"tr\xE8s", "temps", "t\xEAte", "terre"}},
         // Nothing typed yet: the followers counted often enough, most counted first.
@@ -113,6 +114,46 @@ TEST_F(PredictorPairsTest, TheUsersOwnPairsComeFirst) {
     // A word of both kinds of pair is offered once.
     write("de la ");
     EXPECT_EQ(offered("pomme de "), (Words{"temps", "la", "terre"}));
+}
+
+// With nothing typed, one follower likely enough shows the strip, and the next ones
+// down to 1.5% of the counts fill it; without such a one nothing shows, however many
+// followers come near. Marks aside, a word filling the strip is told as such.
+TEST(PredictorFillingTest, TheLikelyFollowersFillAStripThatShows) {
+    const Lexicon lexicon = Lexicon::parse("la\t900\nune\t800\nfin\t100\nvie\t90\n"
+                                           "suite\t80\nmarque\t70\nfois\t60\n");
+    // 3.5% of 100000 + 40000 is 4900, 1.5% is 2100.
+    const WordPairs pairs = WordPairs::parse("la\tmarque\t5000\n"
+                                             "la\tfin\t3000\n"
+                                             "la\tvie\t2200\n"
+                                             "la\tsuite\t2000\n"
+                                             "la\tfois\t87800\n"
+                                             // Seven of 1500: each under 3.5% of 50500.
+                                             "une\tla\t1500\n"
+                                             "une\tune\t1500\n"
+                                             "une\tfin\t1500\n"
+                                             "une\tvie\t1500\n"
+                                             "une\tsuite\t1500\n"
+                                             "une\tmarque\t1500\n"
+                                             "une\tfois\t1500\n",
+                                             lexicon);
+    const Predictor predictor(lexicon, pairs);
+    const struct {
+        std::string text;
+        std::size_t count;
+        Words words;
+        std::size_t fillFrom;
+    } cases[] = {
+        {"la ", 5, {"fois", "marque", "fin", "vie"}, 2},
+        {"la ", 3, {"fois", "marque", "fin"}, 2},
+        {"la ", 1, {"fois"}, Offer{}.fillFrom},
+        {"une ", 5, {}, Offer{}.fillFrom},
+    };
+    for (const auto& c : cases) {
+        const Offer offer = predictor.offer(c.text, c.count);
+        EXPECT_EQ(offer.words, c.words) << c.text << c.count;
+        EXPECT_EQ(offer.fillFrom, c.fillFrom) << c.text << c.count;
+    }
 }
 
 } // namespace

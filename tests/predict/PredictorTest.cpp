@@ -90,7 +90,8 @@ TEST_F(PredictorTest, TheWordBeingTypedIsTheRunOfLettersAtTheEnd) {
         {"coe", 3, {"c\x9Cur"}},
         {"c\x9C", 2, {"c\x9Cur"}},
         {"C\x8C", 2, {"c\x9Cur"}},
-        {"a", 1, {"\xE0", "aujourd'hui"}},
+        // A word spelt as typed comes before one that matches only without accents.
+        {"a", 1, {"aujourd'hui", "\xE0"}},
         {"\xE0", 1, {"a", "aujourd'hui"}},
         {"mai", 3, {"mais", "maison", "main"}},
         {"mais", 4, {"maison"}},
@@ -219,6 +220,39 @@ TEST_F(PredictorTest, AWordOfferedTwiceIsShownOnce) {
     write("un homme un homme homme homme ");
     const Words words = offered("un h");
     EXPECT_EQ(words, (Words{"homme", "histoire", "heure"}));
+}
+
+// The words that begin with the letters as typed, accents included and case aside, come
+// before those that match them only once the accents are dropped.
+TEST(PredictorAccentsTest, TheWordsSpeltAsTypedComeFirst) {
+    const Lexicon lexicon = Lexicon::parse("est\t900\n"
+                                           "\xC3\xA9t\xC3\xA9\t850\n" // été
+                                           "et\t800\n"
+                                           "cher\t500\n"
+                                           "chercher\t400\n"
+                                           "ch\xC3\xA9ri\t300\n"  // chéri
+                                           "ch\xC3\xA9rie\t200\n" // chérie
+                                           "ch\xC3\xA8re\t100\n"  // chère
+                                           "c\xC5\x93ur\t60\n"    // cœur
+                                           "\xC3\xAAtre\t40\n");  // être
+    const Predictor predictor(lexicon);
+    const struct {
+        std::string text;
+        Words words;
+    } cases[] = {
+        {"ch\xE8r", {"ch\xE8re", "cher", "chercher", "ch\xE9ri", "ch\xE9rie"}},
+        {"Ch\xC9", {"ch\xE9ri", "ch\xE9rie", "cher", "chercher", "ch\xE8re"}},
+        {"\xE9", {"\xE9t\xE9", "est", "et", "\xEAtre"}},
+        {"\xC9", {"\xE9t\xE9", "est", "et", "\xEAtre"}},
+        {"e", {"est", "et", "\xE9t\xE9", "\xEAtre"}},
+        // With nothing spelt so, the accents are no matter.
+        {"etr", {"\xEAtre"}},
+        {"cheri", {"ch\xE9ri", "ch\xE9rie"}},
+        // A ligature is its letters: "coe" is spelt as "cœur" begins.
+        {"coe", {"c\x9Cur"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(predictor.offer(c.text, 5).words, c.words) << c.text;
 }
 
 } // namespace

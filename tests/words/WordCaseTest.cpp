@@ -33,6 +33,17 @@ TEST(WordCaseTest, SentencesStartAfterTheirEndMarksOnly) {
         {"Il a dit - ", false},
         {"Il a dit : ", false},
         {"le mot \xAB ", false},
+        // A sign inside a word, or followed by the next sign, ends no sentence.
+        {"jean.", false},
+        {"www.exemple.", false},
+        {"Quoi?", false},
+        {"Fin.\xAB ", false},
+        {"Quoi ?!", false},
+        {"Quoi ?! ", true},
+        {"Eh bien... ", true},
+        {"Eh bien...", false},
+        {"Eh bien.\r\n", true},
+        {"Oui !\t", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(startsSentence(c.before), c.start) << '"' << c.before << '"';
@@ -42,24 +53,50 @@ TEST(WordCaseTest, AChosenWordTakesTheCaseTheUserWrites) {
     const struct {
         std::string word, typed;
         bool sentenceStart;
-        CaseMode mode;
+        bool capitalsGoOn;
         std::string expected;
     } cases[] = {
-        {"bonjour", "bon", false, CaseMode::Lower, "bonjour"},
-        {"bonjour", "", true, CaseMode::Lower, "Bonjour"},
-        {"bonjour", "Bon", false, CaseMode::Lower, "Bonjour"},
-        {"bonjour", "BON", false, CaseMode::Lower, "BONJOUR"},
-        {"bonjour", "B", false, CaseMode::Lower, "Bonjour"},
-        {"\xE9t\xE9", "e", true, CaseMode::Lower, "\xC9t\xE9"},
-        {"\x9C" "uvre", "", false, CaseMode::Upper, "\x8C" "UVRE"},
-        {"\xE0", "", false, CaseMode::Upper, "\xC0"},
-        {"l'", "", true, CaseMode::Lower, "L'"},
-        {"Paris", "pa", false, CaseMode::Lower, "Paris"},
-        {"peut-\xEAtre", "PEUT-", false, CaseMode::Lower, "PEUT-\xCATRE"},
+        {"bonjour", "bon", false, false, "bonjour"},
+        {"bonjour", "", true, false, "Bonjour"},
+        {"bonjour", "Bon", false, false, "Bonjour"},
+        {"bonjour", "BON", false, false, "BONJOUR"},
+        {"bonjour", "B", false, false, "Bonjour"},
+        {"\xE9t\xE9", "e", true, false, "\xC9t\xE9"},
+        {"\x9C" "uvre", "", false, true, "\x8C" "UVRE"},
+        {"\xE0", "", false, true, "\xC0"},
+        {"l'", "", true, false, "L'"},
+        {"Paris", "pa", false, false, "Paris"},
+        {"peut-\xEAtre", "PEUT-", false, false, "PEUT-\xCATRE"},
+        // One capital, the way "verrou" types the first letter of a sentence, asks for
+        // no word in capitals; two do, and so does a text written in capitals.
+        {"bonjour", "B", true, false, "Bonjour"},
+        {"je", "J", true, false, "Je"},
+        {"\xE9t\xE9", "\xC9", true, false, "\xC9t\xE9"},
+        {"bonjour", "BO", true, false, "BONJOUR"},
+        {"je", "", false, false, "je"},
+        {"l\xE0", "L", false, true, "L\xC0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(casedWord(c.word, c.typed, c.sentenceStart, c.mode), c.expected)
+        EXPECT_EQ(casedWord(c.word, c.typed, c.sentenceStart, c.capitalsGoOn), c.expected)
             << c.word << " after " << c.typed;
+}
+
+TEST(WordCaseTest, ATextInCapitalsIsToldByItsLastWordOfTwoLetters) {
+    const struct {
+        std::string before;
+        bool capitals;
+    } cases[] = {
+        {"", false},
+        {"MA S\x8CUR EST ", true},
+        {"IL Y A ", true},
+        {"IL Y A L'", true},
+        {"Bonjour ", false},
+        {"Bonjour, A ", false},
+        {"Il a dit l'", false},
+        {"\xC9T\xC9. ", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(followsCapitals(c.before), c.capitals) << '"' << c.before << '"';
 }
 
 } // namespace

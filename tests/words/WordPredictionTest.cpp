@@ -188,5 +188,25 @@ TEST_F(WordPredictionTest, AWordTypedPastKeepsItsPlace) {
     EXPECT_GT(stillMatching, 0);
 }
 
+// The words take a capital where a sentence starts and only there: a sign inside a
+// word, an address's, starts none.
+TEST_F(WordPredictionTest, WordsTakeACapitalWhereASentenceStartsOnly) {
+    const struct {
+        std::string text;
+        bool capital;
+    } cases[] = {
+        {"jean.d", false},     {"www.exemple.d", false}, {"Bon...d", false},
+        {"Quoi?!d", false},    {"Il pleut. d", true},    {"Quoi ?! d", true},
+        {"Eh bien... d", true}, {"d", true},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run(settingsPath(), true);
+        run.type(c.text);
+        ASSERT_FALSE(run.words().empty()) << c.text;
+        for (const std::string& word : run.words())
+            EXPECT_EQ(word.front() == 'D', c.capital) << c.text << ": " << word;
+    }
+}
+
 } // namespace
 } // namespace letrano::form

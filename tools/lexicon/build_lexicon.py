@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Builds resources/lexique-fr.txt from the zxcvbn-ts French word list and Hunspell.
 
-usage: build_lexicon.py [TARBALL] [--coarse-words TARBALL] [--output FILE]
-                        [--sample N] [--seed S]
+usage: build_lexicon.py [TARBALL] [--coarse-words TARBALL] [--onboard DEB]
+                        [--output FILE] [--sample N] [--seed S]
 
-TARBALL is an already downloaded @zxcvbn-ts/language-fr tarball, and the one of
---coarse-words a french-badwords-list tarball; without them the script fetches them
-with npm pack. The file is written only when it passes the checks below, then a
+TARBALL is an already downloaded @zxcvbn-ts/language-fr tarball, the one of
+--coarse-words a french-badwords-list tarball, and --onboard the .deb of Debian's
+onboard-data; without them the script fetches them with npm pack and apt-get
+download. The file is written only when it passes the checks below, then a
 report of what was kept and dropped is printed.
 """
 
@@ -29,9 +30,11 @@ import exclusions
 import frequencies
 import hunspell_judgements
 import lexicon_file
+import pair_sources
 import reference_lists
 import spellings
 import word_source
+import written_case
 
 MINIMUM_WORDS = 20_000
 # Words the completions cannot do without, checked in the file before it is written.
@@ -43,8 +46,9 @@ REQUIRED_WORDS = (
 )
 # Names that French writing needs, and "OK", which the rules on foreign names must
 # leave; and words of the subtitles that those rules and the coarse list must drop.
-REQUIRED_NAMES = ("France", "Europe", "Londres", "Jean-Pierre", "Paul", "Chloé", "OK")
-UNWANTED_WORDS = ("James", "Jane", "City", "CIA", "Midwest", "enfoiré")
+REQUIRED_NAMES = ("France", "Europe", "Londres", "Jean-Pierre", "Paul", "Chloé", "OK",
+                  "Japon", "Paris")
+UNWANTED_WORDS = ("James", "Jane", "City", "CIA", "Midwest", "enfoiré", "feng", "japon")
 DEFAULT_OUTPUT = Path(__file__).resolve().parents[2] / "resources" / "lexique-fr.txt"
 EXAMPLES_PER_OUTCOME = 15
 
@@ -56,18 +60,21 @@ def main() -> int:
         reference_lists.require_tools()
         source = _read_tarball(arguments.tarball, word_source)
         coarse = _read_tarball(arguments.coarse_words, coarse_words)
+        onboard, model = _read_onboard(arguments.onboard)
         references = exclusions.References(
             coarse=coarse.words, english=reference_lists.english_words(),
             name_days=reference_lists.read_name_days(), given_names=source.given_names,
             french_names=reference_lists.french_dictionary_names())
         judgements = hunspell_judgements.judge(spellings.spellings_to_judge(source.words))
-        resolutions = exclusions.exclude(
-            spellings.resolve(source.words, judgements), judgements, references)
+        written = written_case.capitalise(
+            spellings.resolve(source.words, judgements), judgements,
+            references.french_names, written_case.written_counts(model.ngrams.get(1, {})))
+        resolutions = exclusions.exclude(written, judgements, references)
         entries, added = frequencies.estimate(resolutions)
         _check(entries)
         header = lexicon_file.header(
             source, coarse, hunspell_judgements.dictionary_description(),
-            reference_lists.description(), added)
+            reference_lists.description(), added, onboard)
         lexicon_file.write(arguments.output, header, entries)
     except (RuntimeError, OSError, ValueError, tarfile.TarError,
             subprocess.CalledProcessError) as failure:
@@ -88,6 +95,8 @@ def _parse_arguments() -> argparse.Namespace:
     parser.add_argument("--coarse-words", type=Path, metavar="TARBALL",
                         help="an already downloaded .tgz of "
                              f"{coarse_words.PACKAGE}@{coarse_words.VERSION}")
+    parser.add_argument("--onboard", type=Path, metavar="DEB",
+                        help=f"an already downloaded .deb of {pair_sources.ONBOARD_PACKAGE}")
     parser.add_argument("--output", type=Path, default=DEFAULT_OUTPUT)
     parser.add_argument("--sample", type=int, default=40,
                         help="random entries to print for a look (default 40)")
@@ -101,6 +110,15 @@ def _read_tarball(tarball: Path | None, package):
         return package.read_tarball(tarball)
     with tempfile.TemporaryDirectory(prefix="lexicon-") as folder:
         return package.read_tarball(package.fetch_tarball(Path(folder)))
+
+
+def _read_onboard(deb: Path | None):
+    """onboard-data's package and French model, from deb or one apt-get fetches."""
+    if deb is not None:
+        return pair_sources.read_onboard(deb)
+    with tempfile.TemporaryDirectory(prefix="lexicon-") as folder:
+        return pair_sources.read_onboard(
+            pair_sources.fetch(Path(folder), pair_sources.ONBOARD_PACKAGE))
 
 
 def _check(entries: list[frequencies.Entry]) -> None:

@@ -22,7 +22,8 @@ COARSE = "dropped: coarse or offensive"
 ENGLISH_NAME = "dropped: first name or surname English has"
 UNKNOWN_NAME = "dropped: first name or surname not known as French"
 ENGLISH_WORD = "dropped: other name, acronym or word English has"
-DROPPED = (COARSE, ENGLISH_NAME, UNKNOWN_NAME, ENGLISH_WORD)
+LOCUTION_HALF = "dropped: half of a locution of another language"
+DROPPED = (COARSE, ENGLISH_NAME, UNKNOWN_NAME, ENGLISH_WORD, LOCUTION_HALF)
 
 # Why a word that one of the rules looks at is kept, for the report.
 ORDINARY = "kept: ordinary word of the coarse list"
@@ -37,6 +38,14 @@ FRENCH_ACRONYMS = {
     "IA": "intelligence artificielle (Iowa's abbreviation in English)",
     "MST": "maladie sexuellement transmissible (Mountain Standard Time)",
     "COD": "complément d'objet direct (cash on delivery)",
+}
+
+# Hunspell has each half of these locutions as a word of its own, so that it accepts
+# the locution written in two words; French writes neither half alone, and the
+# subtitles have them as Chinese names ("Feng"), in lower case like all their words.
+LOCUTION_HALVES = {
+    "feng": "feng shui",
+    "shui": "feng shui",
 }
 
 _FIELD = re.compile(r"(?:^|\s)(st|po):(\S+)")
@@ -79,6 +88,8 @@ def verdict(spelling: str, judgements: Judgements, references: References) -> st
     lower = spelling.lower()
     if lower in references.coarse:
         return ORDINARY if lower in ORDINARY_WORDS else COARSE
+    if lower in LOCUTION_HALVES:
+        return LOCUTION_HALF
     stems, kinds = _fields(judgements.analyses(spelling))
     # "enfoirés", "emmerde": every reading Hunspell has of them comes from a coarse word.
     if stems and all(stem.lower() in references.coarse and stem.lower() not in ORDINARY_WORDS

@@ -10,14 +10,16 @@ import reference_lists
 from coarse_words import CoarseWords
 from exclusions import FRENCH_ACRONYMS
 from frequencies import ADDED_WORDS, FORMULA, Entry
+from pair_sources import ONBOARD_MODEL, Package
+from written_case import LEAST_CAPITALS, NAME_RATIO
 from word_source import GIVEN_NAMES_MEMBER, PACKAGE, WORDS_MEMBER, WordSource
 
 
 def header(source: WordSource, coarse: CoarseWords, dictionary: str,
-           lists: dict[str, str], added: list[str]) -> list[str]:
+           lists: dict[str, str], added: list[str], onboard: Package) -> list[str]:
     """The comment lines of the file. dictionary: Hunspell's French dictionary and
     its version; lists: the Debian packages and versions of each list of
-    reference_lists."""
+    reference_lists; onboard: the package whose French model tells names."""
     by_reason: dict[str, list[str]] = {}
     for word, anchor, reason in ADDED_WORDS:
         if word in added:
@@ -58,8 +60,18 @@ def header(source: WordSource, coarse: CoarseWords, dictionary: str,
         f"dictionary {reference_lists.ASPELL_DICTIONARY}, Debian package "
         f"{lists['French names']} (GNU GPL 2). They and the coarse words decided which "
         "words are dropped; they added no word.",
+        "Capitals of names: the unigrams of "
+        f"{ONBOARD_MODEL} of the Debian package {onboard.name} {onboard.version} (sha256 "
+        f"{onboard.sha256}), Onboard's French language model. Copyright "
+        f"{'; '.join(onboard.copyright.splitlines())}. Distributed under the GNU General Public "
+        "License, version 3 or (at your option) any later version (GPL-3+, "
+        "https://www.gnu.org/licenses/gpl-3.0.html). It decided which words keep "
+        "capitals; it added no word.",
         "Kept: the words Hunspell accepts that Windows-1252 can hold, in lower case when "
-        'it accepts them so, even if they are names too ("paris", "dieu"). A word Hunspell '
+        'it accepts them so, even if they are names too ("dieu", "pierre"), unless '
+        "Hunspell and aspell's French dictionary have them as names and Onboard's model "
+        f"writes them so at least {NAME_RATIO} times as often as in lower case and at "
+        f'least {LEAST_CAPITALS:,} times ("Japon", "Paris", "Noël"). A word Hunspell '
         'accepts only with capitals keeps them ("France", "OK"), and so does one it '
         "accepts only piece by piece across hyphens when the dictionary has it with "
         'capitals ("Jean-Pierre"). A word ending in an apostrophe is kept when its '
@@ -82,7 +94,9 @@ def header(source: WordSource, coarse: CoarseWords, dictionary: str,
         '"Chicago"), or when it is a French acronym that English has for something else '
         f'({acronyms}). Titles and interjections stay ("Mme", "OK"). The rest is dropped as '
         'English or foreign ("James", "Jane", "City", "CIA", "Midwest"). A lower-case word '
-        'Hunspell accepts is French, even if English has it too ("restaurant", "question").',
+        'Hunspell accepts is French, even if English has it too ("restaurant", "question"), '
+        'but for the halves of a locution of another language that Hunspell has as words '
+        'and French writes only whole ("feng" of "feng shui").',
         f"Frequency: the source only ranks its words. {FORMULA}",
     ]
     if added:

@@ -96,7 +96,7 @@ def _resolve_alone(word: str, judgements: Judgements) -> Resolution:
     fault = form_fault(word)
     if fault is not None:
         return Resolution(None, fault)
-    capitals = [form for form in capital_forms(word) if _is_capital_entry(form, judgements)]
+    capitals = [form for form in capital_forms(word) if is_capital_entry(form, judgements)]
     if _is_word(word, judgements):
         # "jean-pierre" passes as two common nouns; the dictionary has "Jean-Pierre".
         if capitals and not judgements.analyses(word):
@@ -117,7 +117,7 @@ def _is_word(spelling: str, judgements: Judgements) -> bool:
     return not spelling.endswith("'") or bool(judgements.analyses(_elided_tail(spelling)))
 
 
-def _is_capital_entry(spelling: str, judgements: Judgements) -> bool:
+def is_capital_entry(spelling: str, judgements: Judgements) -> bool:
     """Whether the dictionary has spelling with these capitals. Hunspell also accepts
     capitals pieced together across hyphens ("At-il") and any word in capitals
     ("MCKENNA" for "McKenna"): neither has an analysis of that very spelling."""

@@ -16,7 +16,7 @@ from spellings import Resolution
 ACCEPTED = {
     "enfoiré", "enfoirés", "étron", "sale", "sales", "fous", "restaurant", "paris", "James",
     "Jane", "Paul", "Jean-Pierre", "Chloé", "Kevin", "Cléopâtre", "Connor", "Will",
-    "Kraut", "City", "CIA", "Midwest", "France", "Londres", "IA", "OK", "Mr", "Mme",
+    "Kraut", "City", "CIA", "Midwest", "France", "Londres", "IA", "OK", "Mr", "Mme", "feng",
 }
 ANALYSES = {
     "enfoiré": ["st:enfoiré po:nom po:adj is:mas is:sg"],
@@ -46,6 +46,7 @@ ANALYSES = {
     "OK": [" st:OK po:interj"],
     "Mr": [" st:Mr po:titr"],
     "Mme": [" st:Mme po:titr"],
+    "feng": ["st:feng po:nom is:mas is:inv"],
 }
 REFERENCES = exclusions.References(
     coarse=frozenset({"enfoiré", "étron", "foutre", "sale", "kraut"}),
@@ -83,6 +84,7 @@ CASES = [
     ("IA", exclusions.FRENCH_ACRONYM),
     ("OK", None),                           # an interjection
     ("Mr", None),                           # a title
+    ("feng", exclusions.LOCUTION_HALF),     # of "feng shui", though in lower case
 ]
 
 
