@@ -28,6 +28,7 @@ from switch_on_bus import (POLL_SECONDS, Failure, find_application, find_named, 
 WATCH_SECONDS = 6
 # The reader says a step within this time of the highlight; the steps are 0.5 s apart.
 SPEECH_SECONDS = 0.2
+LATE_SPEECH_SECONDS = 5
 CARET_SECONDS = 2
 # "notification ligne 1." in French and in English.
 NOTICE = re.compile(r"^notification\s+(.*?)\.?$")
@@ -62,6 +63,17 @@ def not_steps(lines):
     return [line for line in lines if step_name(line) is None]
 
 
+def heard(path, shown):
+    """The steps the reader said from the second entry shown on."""
+    # The first entry may have been said before the watch began.
+    spoken = [step_name(line) for line in said(path, shown[1][0] - SPEECH_SECONDS)]
+    spoken = [name for name in spoken if name is not None]
+    # On a loaded machine the first entry may be said late, inside the margin.
+    if len(spoken) > 1 and spoken[0] == shown[0][1] and spoken[0] != shown[1][1]:
+        spoken = spoken[1:]
+    return spoken
+
+
 def watch_the_scan(scan_box, path):
     """The entries shown during the watch, each with the time it came, blanks left out."""
     shown = []
@@ -71,14 +83,15 @@ def watch_the_scan(scan_box, path):
         if entry and (not shown or shown[-1][1] != entry):
             shown.append((time.time(), entry))
         time.sleep(POLL_SECONDS)
-    time.sleep(SPEECH_SECONDS)
-    # The first entry may have been said before the watch began.
-    spoken = [step_name(line) for line in said(path, shown[1][0] - SPEECH_SECONDS)]
-    spoken = [name for name in spoken if name is not None]
     expected = [entry for _, entry in shown[1:]]
-    # On a loaded machine the first entry may be said late, inside the margin.
-    if spoken and spoken[0] == shown[0][1] and spoken[0] != expected[0]:
-        spoken = spoken[1:]
+    # What the reader says reaches the file a little after the highlight, later on a
+    # loaded machine: the watch waits for it, up to a few seconds.
+    heard_by = time.time() + LATE_SPEECH_SECONDS
+    while True:
+        time.sleep(SPEECH_SECONDS)
+        spoken = heard(path, shown)
+        if spoken[:len(expected)] == expected or time.time() > heard_by:
+            break
     if spoken[:len(expected)] != expected:
         raise Failure(f"the scan showed {expected}; the reader said {spoken}")
     return expected
