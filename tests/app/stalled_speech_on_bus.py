@@ -6,10 +6,11 @@ accessibility bus: the scan box must go on stepping, and the voice items ("Balay
 auditif", "Écho vocal", "Lire le texte") must be greyed. Every question asked of the
 window goes through its own thread: a frozen window answers none.
 
-Usage: stalled_speech_on_bus.py term|close|back SERVICE_PID SAID_FILE
+Usage: stalled_speech_on_bus.py term|close|back|later SERVICE_PID SAID_FILE
 
 back: then the service goes on; the voice items must come back in a menu opened again,
 and "Écho vocal" ticked from it must say a letter typed in the notepad.
+later: the service answers at first, and is stopped here once it has said something.
 """
 
 import os
@@ -18,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from switch_on_bus import Failure, find_application, text_boxes, text_of, wait_for, xdotool
 
@@ -113,6 +115,9 @@ def voice_comes_back(items, notepad, service, path):
 def main():
     mode, service, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     try:
+        if mode == "later":
+            wait_for(lambda: heard(path), 10, "the voice said nothing while the service answered")
+            os.kill(service, signal.SIGSTOP)
         application = find_application()
         scan_box, notepad = text_boxes(application)
         scan_moves(scan_box, "at the start")
@@ -129,6 +134,9 @@ def main():
         print(f"stalled speech test ({mode}): {outcome}")
     except Failure as failure:
         print(f"stalled speech test ({mode}): {failure}")
+        return 1
+    except GLib.Error as error:
+        print(f"stalled speech test ({mode}): the window did not answer: {error.message}")
         return 1
     return 0
 

@@ -9,11 +9,13 @@
 # "term": with "Écho vocal" ticked, SIGTERM ends the program within two seconds;
 # "close": with "Écho vocal" ticked, a window manager's close request does;
 # "back": with no voice option, the service goes on (SIGCONT): the items come back,
-# and "Écho vocal" ticked from the menu says a letter typed; SIGTERM ends the program.
+# and "Écho vocal" ticked from the menu says a letter typed; SIGTERM ends the program;
+# "later": with "Balayage auditif" ticked, the service answers at first and is stopped
+# once it has said a step; SIGTERM ends the program.
 # Each time the settings file is written at the end.
 # Exits 77 (skipped) when speech-dispatcher, its generic module, Qt's plugin for it or
 # the accessibility bus is missing.
-# Usage: stalled_speech_window_test.sh PROGRAM_FOLDER CLOSER term|close|back
+# Usage: stalled_speech_window_test.sh PROGRAM_FOLDER CLOSER term|close|back|later
 set -eu
 built=$1
 closer=$2
@@ -27,6 +29,7 @@ case $mode in
 term) settings="Vitesse=20\r\nEchoVocal=1\r\n" server=115 ;;
 close) settings="Vitesse=20\r\nEchoVocal=1\r\n" server=116 ;;
 back) settings="Vitesse=20\r\n" server=117 ;;
+later) settings="Vitesse=20\r\nBalayageAuditif=1\r\n" server=118 ;;
 *) echo "stalled speech test: no mode $mode"; exit 1 ;;
 esac
 
@@ -72,7 +75,7 @@ done
 [ -S "$socket" ] && [ -s "$service_pid" ] ||
     { echo "stalled speech test: the test's speech-dispatcher did not start"; exit 1; }
 service=$(cat "$service_pid")
-kill -STOP "$service"
+[ "$mode" = later ] || kill -STOP "$service"
 
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.
