@@ -51,6 +51,7 @@ private:
     std::optional<std::string> m_missing;
     // A start or a silence whose end the voice is told of, once all is answered.
     bool m_toTell = false;
+    // What was asked is dropped already: a silence drops it once.
     bool m_dropped = false;
 };
 
