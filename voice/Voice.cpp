@@ -101,6 +101,9 @@ void Voice::Lireletexte1Click() {
 }
 
 bool Voice::pressStopsReading() {
+    // A reading the silent service dropped is over already: the press acts.
+    if (m_reading && !speaks())
+        m_reading = false;
     if (!m_reading)
         return false;
     Lireletexte1Click();

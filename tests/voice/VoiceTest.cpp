@@ -174,26 +174,31 @@ TEST_F(VoiceTest, AServiceThatDoesNotAnswerIsAbsentForNowAndLookedAtAgainLater) 
     }
 }
 
-// The reading a silent service leaves is over: the next press acts on the highlight.
-TEST_F(VoiceTest, AReadingEndsWhenTheServiceFallsSilent) {
+// The reading a silent service leaves is over, whether a scan step comes first
+// (true) or the press (false): the press acts on the highlight.
+class SilencedReadingTest : public VoiceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SilencedReadingTest, ThePressActsOnTheHighlight) {
     settings::Settings stored;
     stored.balayageAuditif = true;
     start(stored);
     dispatcher.dispatch([this] { form.notepad().setText("Il fait beau."); });
     steps(3); // "ligne 2"
+    speaker.stalled = true;
     dispatcher.dispatch([this] { form.Lireletexte1Click(); });
     ASSERT_TRUE(form.voice().reading());
-    speaker.stalled = true;
-    steps(1);
     form.clock().setNow(scan::SpeakerWatch::kAnswerMs);
-    steps(1);
-    EXPECT_FALSE(form.voice().reading());
+    if (GetParam())
+        steps(1);
     const int highlighted = form.keyboard().position;
     speaker.log.clear();
     click();
+    EXPECT_FALSE(form.voice().reading());
     EXPECT_TRUE(speaker.log.empty());
     EXPECT_NE(form.keyboard().position, highlighted); // the row was entered
 }
+
+INSTANTIATE_TEST_SUITE_P(StepOrPressFirst, SilencedReadingTest, ::testing::Bool());
 
 } // namespace
 } // namespace letrano::form
