@@ -27,7 +27,8 @@ void SpeechWorker::start() {
 
 QString SpeechWorker::startEngine() {
     if (!QTextToSpeech::availableEngines().contains(QString::fromLatin1(kEngine)))
-        return QStringLiteral("Pas de synthèse vocale : le service speech-dispatcher n'est pas installé");
+        return QStringLiteral(
+            "Pas de synthèse vocale : le service speech-dispatcher n'est pas installé");
     m_engine = std::make_unique<QTextToSpeech>(QString::fromLatin1(kEngine));
     if (m_engine->state() == QTextToSpeech::Error)
         return QStringLiteral("La synthèse vocale ne répond pas");

@@ -144,13 +144,13 @@ TEST_F(VoiceTest, AServiceThatDoesNotAnswerIsAbsentForNowAndLookedAtAgainLater) 
         bool absent;
         int drops;
     } cases[] = {
-        {999, true, false, "a", {"say a"}, false, 0},    // not a second yet
-        {1000, true, false, "b", {}, true, 1},           // a second without an answer
-        {2000, false, false, "c", {}, true, 1},          // answered, not looked at yet
-        {4000, false, false, "d", {"say d"}, false, 1},  // looked at again
-        {5000, true, false, "e", {"say e"}, false, 1},   // a new question
+        {999, true, false, "a", {"say a"}, false, 0},   // not a second yet
+        {1000, true, false, "b", {}, true, 1},          // a second without an answer
+        {2000, false, false, "c", {}, true, 1},         // answered, not looked at yet
+        {4000, false, false, "d", {"say d"}, false, 1}, // looked at again
+        {5000, true, false, "e", {"say e"}, false, 1},  // a new question
         {6000, true, false, "f", {}, true, 2},
-        {6500, false, true, "g", {"say g"}, false, 2},   // told it answers again
+        {6500, false, true, "g", {"say g"}, false, 2}, // told it answers again
     };
     speaker.stalled = true;
     settings::Settings stored;
@@ -165,8 +165,8 @@ TEST_F(VoiceTest, AServiceThatDoesNotAnswerIsAbsentForNowAndLookedAtAgainLater) 
         speaker.log.clear();
         type(c.typed);
         EXPECT_EQ(speaker.log, c.said) << c.at;
-        EXPECT_EQ(form.voice().unavailable(), c.absent ? std::optional<std::string>(kSilent)
-                                                       : std::nullopt)
+        EXPECT_EQ(form.voice().unavailable(),
+                  c.absent ? std::optional<std::string>(kSilent) : std::nullopt)
             << c.at;
         EXPECT_EQ(form.keyboard().readKeyShown, !c.absent) << c.at;
         EXPECT_EQ(form.voice().saysTheScan(), !c.absent) << c.at;
