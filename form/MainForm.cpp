@@ -70,7 +70,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
       m_letters(m_keyboard, m_options, m_words),
-      m_voice(m_keyboard, m_options, m_notepad, m_editor),
+      m_voice(m_keyboard, m_options, m_notepad, m_editor, m_clock),
       m_stats(m_clock, m_notepad,
               [this] {
                   return scan::WritingStats::InForce{m_speed.position(),

@@ -110,6 +110,8 @@ public:
     const scan::WritingStats& stats() const { return m_stats; }
     // The voice went silent by itself.
     void speechEnded() { m_voice.speechEnded(); }
+    // The speech service told how it started, or that it answers again.
+    void speakerAnswered() { m_voice.speakerAnswered(); }
     // Where the program speaks; before FormCreate. Without one it has no voice.
     void useSpeaker(Speaker& speaker) { m_voice.useSpeaker(speaker); }
     const scan::Voice& voice() const { return m_voice; }

@@ -45,18 +45,18 @@ std::string spokenText(std::string_view text) {
 } // namespace
 
 Voice::Voice(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
-             notepad::NotepadEditor& editor)
-    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_editor(editor) {}
+             notepad::NotepadEditor& editor, const Clock& clock)
+    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_editor(editor),
+      m_watch(clock) {}
 
 void Voice::useSpeaker(Speaker& speaker) {
-    m_speaker = &speaker;
+    m_watch.use(speaker);
     showReadKey();
 }
 
-std::optional<std::string> Voice::unavailable() const {
-    if (!m_speaker)
-        return "Aucune synthèse vocale";
-    return m_speaker->unavailable();
+void Voice::speakerAnswered() {
+    m_watch.answered();
+    showReadKey();
 }
 
 void Voice::Balayageauditif1Click() {
@@ -85,21 +85,25 @@ void Voice::showReadKey() {
 }
 
 void Voice::Lireletexte1Click() {
-    if (!speaks())
-        return;
     if (m_reading) {
         m_reading = false;
-        m_speaker->stop();
+        if (speaks())
+            m_watch.speaker()->stop();
         return;
     }
+    if (!speaks())
+        return;
     const std::string said = spokenText(textToRead());
     if (said.find_first_not_of(" \n\t") == std::string::npos)
         return;
-    m_speaker->say(said);
+    m_watch.speaker()->say(said);
     m_reading = true;
 }
 
 bool Voice::pressStopsReading() {
+    // A reading the silent service dropped is over already: the press acts.
+    if (m_reading && !speaks())
+        m_reading = false;
     if (!m_reading)
         return false;
     Lireletexte1Click();
@@ -119,13 +123,18 @@ std::string_view Voice::textToRead() const {
 }
 
 void Voice::afterEvent() {
+    // A speech service that falls silent takes "lire" and the reading away, and gives
+    // them back once it answers again.
+    showReadKey();
+    if (m_reading && !speaks())
+        m_reading = false;
     sayHighlight();
     echoTyping();
 }
 
 void Voice::say(const std::string& text) {
     if (!text.empty() && speaks())
-        m_speaker->say(text);
+        m_watch.speaker()->say(text);
 }
 
 void Voice::sayHighlight() {

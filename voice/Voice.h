@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Clock.h"
 #include "core/Speaker.h"
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
+#include "voice/SpeakerWatch.h"
 
 #include <optional>
 #include <string>
@@ -16,17 +18,19 @@ namespace letrano::scan {
 
 // The program's voice: "Balayage auditif" says each entry as the scan highlights it,
 // "Écho vocal" each character typed and each word as it is finished, "Lire le texte"
-// reads the notepad aloud until it ends or is used again. Without a voice nothing is
-// said and "lire" stays out of the scan.
+// reads the notepad aloud until it ends or is used again. Without a voice, or while
+// the speech service does not answer, nothing is said and "lire" stays out of the scan.
 class Voice {
 public:
     Voice(KeyboardState& keyboard, ScanOptions& options, notepad::Notepad& notepad,
-          notepad::NotepadEditor& editor);
+          notepad::NotepadEditor& editor, const Clock& clock);
 
     // Where speech goes; until then, and with a speaker that has no voice, nowhere.
     void useSpeaker(Speaker& speaker);
     // Why there is no voice, or nothing when there is one.
-    std::optional<std::string> unavailable() const;
+    std::optional<std::string> unavailable() const { return m_watch.unavailable(); }
+    // The speech service has told how it started, or that it answers again.
+    void speakerAnswered();
 
     void Balayageauditif1Click();
     void Echovocal1Click();
@@ -47,7 +51,7 @@ public:
     bool saysTheScan() const { return m_options.auditoryScanning && speaks(); }
 
 private:
-    bool speaks() const { return m_speaker && !m_speaker->unavailable(); }
+    bool speaks() const { return !m_watch.unavailable(); }
     void say(const std::string& text);
     void showReadKey();
     void sayHighlight();
@@ -60,7 +64,7 @@ private:
     ScanOptions& m_options;
     notepad::Notepad& m_notepad;
     notepad::NotepadEditor& m_editor;
-    Speaker* m_speaker = nullptr;
+    SpeakerWatch m_watch;
     bool m_reading = false;
     int m_saidPosition = kNoPosition;
     unsigned m_editsSeen = 0;

@@ -74,11 +74,14 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     setWindowTitle(QString::fromStdString(m_form.caption()));
     m_menu = new MainMenu(this, [this](std::string_view name) { chooseMenuItem(name); });
     setMenuBar(m_menu);
-    // Whether there is a voice is asked only when the user looks for it.
+    // Whether there is a voice is asked only when the user looks for it, as an event:
+    // how long the speech service has been silent counts to now.
     connect(m_menu->optionsMenu(), &QMenu::aboutToShow, this,
-            [this] { m_menu->showVoice(m_form.voice().unavailable()); });
+            [this] { run([this] { m_menu->showVoice(m_form.voice().unavailable()); }); });
     connect(&m_speaker, &QtSpeaker::finished, this,
             [this] { run([this] { m_form.speechEnded(); }); });
+    connect(&m_speaker, &QtSpeaker::answered, this,
+            [this] { run([this] { m_form.speakerAnswered(); }); });
     // A screen reader that starts or stops changes how the scan's steps reach it.
     connect(&m_screenReader, &ScreenReaderWatch::changed, this, [this] { refresh(); });
     buildSurface();

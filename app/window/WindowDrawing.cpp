@@ -99,6 +99,9 @@ void MainWindow::refresh() {
     if (changed(m_shownTexts.phase, keyboard.phase))
         m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());
+    // The open Options menu follows the voice as the speech service answers or falls silent.
+    if (m_menu->optionsMenu()->isVisible())
+        m_menu->showVoice(m_form.voice().unavailable());
     if (changed(m_shownTexts.restZone, m_form.restZoneCaption()) ||
         m_form.restZoneYellow() != m_restZone->isYellow())
         m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));

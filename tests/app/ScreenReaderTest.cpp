@@ -238,12 +238,14 @@ void catchEvent(QAccessibleEvent* event) {
     g_told.push_back({event->object(), event->type(), event->child()});
 }
 
-// A voice that is always there.
+// A voice that is always there, answering at once.
 class SilentSpeaker final : public Speaker {
 public:
     std::optional<std::string> unavailable() const override { return std::nullopt; }
+    bool waiting() const override { return false; }
     void say(const std::string&) override {}
     void stop() override {}
+    void dropWaiting() override {}
 };
 
 // The screen reader as the accessibility bus says it runs, "Balayage auditif", and what

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,16 +19,23 @@ namespace {
 using test::NoMasks;
 using test::NoErrors;
 
-// Records what it is asked: "say TEXT" and "stop".
+// Records what it is asked: "say TEXT" and "stop"; while `stalled`, it leaves what
+// it was asked unanswered.
 class FakeSpeaker : public Speaker {
 public:
     std::optional<std::string> unavailable() const override { return missing; }
+    bool waiting() const override { return stalled; }
     void say(const std::string& text) override { log.push_back("say " + text); }
     void stop() override { log.push_back("stop"); }
+    void dropWaiting() override { ++drops; }
 
     std::optional<std::string> missing;
+    bool stalled = false;
+    int drops = 0;
     std::vector<std::string> log;
 };
+
+constexpr const char* kSilent = "Pas de synthèse vocale pour l'instant : le service ne répond pas";
 
 class VoiceTest : public ::testing::Test {
 protected:
@@ -121,6 +129,76 @@ TEST_F(VoiceTest, EchoSaysEachCharacterAndEachFinishedWord) {
         EXPECT_EQ(speaker.log, c.said) << c.said.back();
     }
 }
+
+// A service that leaves a question unanswered for a second counts as absent for now:
+// nothing is said, "lire" leaves the scan, the menu's items say why, and what it was
+// asked is dropped. It is looked at again three seconds later, or at once when it
+// tells that it answers again.
+TEST_F(VoiceTest, AServiceThatDoesNotAnswerIsAbsentForNowAndLookedAtAgainLater) {
+    const struct {
+        std::int64_t at;
+        bool stalled;
+        bool toldAnswered;
+        std::string_view typed;
+        std::vector<std::string> said;
+        bool absent;
+        int drops;
+    } cases[] = {
+        {999, true, false, "a", {"say a"}, false, 0},   // not a second yet
+        {1000, true, false, "b", {}, true, 1},          // a second without an answer
+        {2000, false, false, "c", {}, true, 1},         // answered, not looked at yet
+        {4000, false, false, "d", {"say d"}, false, 1}, // looked at again
+        {5000, true, false, "e", {"say e"}, false, 1},  // a new question
+        {6000, true, false, "f", {}, true, 2},
+        {6500, false, true, "g", {"say g"}, false, 2}, // told it answers again
+    };
+    speaker.stalled = true;
+    settings::Settings stored;
+    stored.balayageAuditif = true;
+    stored.echoVocal = true;
+    start(stored);
+    for (const auto& c : cases) {
+        form.clock().setNow(c.at);
+        speaker.stalled = c.stalled;
+        if (c.toldAnswered)
+            dispatcher.dispatch([this] { form.speakerAnswered(); });
+        speaker.log.clear();
+        type(c.typed);
+        EXPECT_EQ(speaker.log, c.said) << c.at;
+        EXPECT_EQ(form.voice().unavailable(),
+                  c.absent ? std::optional<std::string>(kSilent) : std::nullopt)
+            << c.at;
+        EXPECT_EQ(form.keyboard().readKeyShown, !c.absent) << c.at;
+        EXPECT_EQ(form.voice().saysTheScan(), !c.absent) << c.at;
+        EXPECT_EQ(speaker.drops, c.drops) << c.at;
+    }
+}
+
+// The reading a silent service leaves is over, whether a scan step comes first
+// (true) or the press (false): the press acts on the highlight.
+class SilencedReadingTest : public VoiceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SilencedReadingTest, ThePressActsOnTheHighlight) {
+    settings::Settings stored;
+    stored.balayageAuditif = true;
+    start(stored);
+    dispatcher.dispatch([this] { form.notepad().setText("Il fait beau."); });
+    steps(3); // "ligne 2"
+    speaker.stalled = true;
+    dispatcher.dispatch([this] { form.Lireletexte1Click(); });
+    ASSERT_TRUE(form.voice().reading());
+    form.clock().setNow(scan::SpeakerWatch::kAnswerMs);
+    if (GetParam())
+        steps(1);
+    const int highlighted = form.keyboard().position;
+    speaker.log.clear();
+    click();
+    EXPECT_FALSE(form.voice().reading());
+    EXPECT_TRUE(speaker.log.empty());
+    EXPECT_NE(form.keyboard().position, highlighted); // the row was entered
+}
+
+INSTANTIATE_TEST_SUITE_P(StepOrPressFirst, SilencedReadingTest, ::testing::Bool());
 
 } // namespace
 } // namespace letrano::form

@@ -51,10 +51,12 @@ public:
     void endDoc() override;
     void abort() override {}
 
-    // The voice: always there; each text it starts to say is a line.
+    // The voice: always there, answering at once; each text it starts to say is a line.
     std::optional<std::string> unavailable() const override { return std::nullopt; }
+    bool waiting() const override { return false; }
     void say(const std::string& text) override;
     void stop() override {}
+    void dropWaiting() override {}
 
     // The help document and the About box show nothing that a script could read.
     void openDocument(const std::string&) override {}
