@@ -17,6 +17,7 @@ PATH holding another text's journal.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -33,14 +34,19 @@ TITLE_GIVEN_BACK = "Letrano - Sans titre - Texte retrouvé après un arrêt impr
 NOTICES = {
     "none": "",
     "full": "texte non mis à l'abri d'un arrêt imprévu : Espace insuffisant sur le disque",
+    "readonly": "texte d'un arrêt imprévu impossible à lire : letrano.JOURNAL "
+                "(Le support est protégé en écriture)",
     "link": "lien trouvé à la place du texte d'un arrêt imprévu, gardé dans letrano.JOURNAL.lien",
 }
 OTHER_TEXT = "le texte d'un autre"
 
 
 def window_id(title):
+    # xdotool takes a regular expression: the title's own brackets and dots are letters.
+    pattern = re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title)
+
     def found():
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
                                 capture_output=True, text=True)
         ids = result.stdout.split()
         return ids[0] if ids else None
