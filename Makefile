@@ -57,11 +57,12 @@ test-fuzz: deps
 		-DLETRANO_BUILD_BENCH=OFF -DLETRANO_BUILD_TESTS=OFF -DLETRANO_WERROR=ON
 	cd $(FUZZ_BUILD) && ctest -R fuzz --output-on-failure
 
-# The core's and the predictor's costs, the real window's figures on a virtual screen,
+# The core's, the predictor's and the journal reader's costs, the real window's figures on a virtual screen,
 # then the scan steps a perfect user needs for each text of tools/rate/texts.
 bench: build
 	$(BUILD)/bench/letrano_core_bench
 	$(BUILD)/bench/letrano_predict_bench
+	$(BUILD)/bench/letrano_journal_bench
 	sh bench/window_figures.sh $(BUILD) 60
 	sh bench/rate_figures.sh $(BUILD)
 

@@ -200,29 +200,62 @@ bool MainForm::FormCloseQuery() {
 
 void MainForm::journalFailed(const std::string& cause) {
     m_givenBackNotice = false;
-    m_documents.setNotice("texte non mis à l'abri d'un arrêt imprévu : " + cause);
+    m_journalNotice = "texte non mis à l'abri d'un arrêt imprévu : " + cause;
+    m_documents.setNotice(m_journalNotice);
 }
+
+void MainForm::journalCaughtUp() {
+    // Unless a save or another word took its place already.
+    if (!m_journalNotice.empty() && m_documents.caption().ends_with(" - " + m_journalNotice))
+        m_documents.setNotice({});
+    m_journalNotice.clear();
+}
+
+namespace {
+
+std::string fileNameOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of('/');
+    return path.substr(cut == std::string::npos ? 0 : cut + 1);
+}
+
+// What a start must say of journals it could not give back, or nothing.
+std::string journalTrouble(const recovery::JournalFile::Found& found) {
+    if (!found.unopened.empty())
+        return "texte d'un arrêt imprévu impossible à lire : " + fileNameOf(found.unopened) +
+               " (" + found.unopenedCause + ")";
+    if (!found.linkSetAsideAs.empty())
+        return "lien trouvé à la place du texte d'un arrêt imprévu, gardé dans " +
+               fileNameOf(found.linkSetAsideAs);
+    if (!found.reading.state && !found.setAsideAs.empty())
+        return "texte d'un arrêt imprévu illisible, gardé dans " + fileNameOf(found.setAsideAs);
+    return {};
+}
+
+} // namespace
 
 std::size_t MainForm::giveBack(const recovery::JournalFile::Found& found) {
     const std::optional<recovery::NotepadState>& state = found.reading.state;
-    if (!state) {
-        if (!found.setAsideAs.empty()) {
-            const std::size_t cut = found.setAsideAs.find_last_of('/');
-            m_documents.setNotice("texte d'un arrêt imprévu illisible, gardé dans " +
-                                  found.setAsideAs.substr(cut == std::string::npos ? 0 : cut + 1));
-        }
-        return 0;
+    if (state) {
+        m_notepad.setText(state->text);
+        m_notepad.setSelStart(static_cast<notepad::Offset>(state->selStart));
+        if (state->selLength > 0)
+            m_notepad.setSelLength(static_cast<notepad::Offset>(state->selLength));
+        m_documents.SetDocumentTitle(state->path);
+        m_notepad.setModified(state->modified);
     }
-    m_notepad.setText(state->text);
-    m_notepad.setSelStart(static_cast<notepad::Offset>(state->selStart));
-    if (state->selLength > 0)
-        m_notepad.setSelLength(static_cast<notepad::Offset>(state->selLength));
-    m_documents.SetDocumentTitle(state->path);
-    m_notepad.setModified(state->modified);
-    m_documents.setNotice(found.setAsideAs.empty()
-                              ? "Texte retrouvé après un arrêt imprévu"
-                              : "Texte retrouvé en partie après un arrêt imprévu");
-    m_givenBackNotice = true;
+    // A journal still there to be read, or a link in its place, is said until the next
+    // title: typing does not hide it.
+    const std::string trouble = journalTrouble(found);
+    if (!trouble.empty()) {
+        m_documents.setNotice(trouble);
+    } else if (state) {
+        m_documents.setNotice(found.setAsideAs.empty()
+                                  ? "Texte retrouvé après un arrêt imprévu"
+                                  : "Texte retrouvé en partie après un arrêt imprévu");
+        m_givenBackNotice = true;
+    }
+    if (!state)
+        return 0;
     // The journal starts again from the text given back, without what was cut short.
     m_journal.afterEvent();
     return state->text.size();

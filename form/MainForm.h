@@ -72,9 +72,11 @@ public:
     std::optional<std::string> journalPath() const;
     // Where the notepad's journal goes, from the next event on.
     void useJournal(recovery::JournalSink& sink) { m_journal.use(&sink); }
-    // The journal could not be written: said once in the caption, without a box to
-    // answer, and typing goes on.
+    // The journal could not be written: said in the caption, once until it caught up,
+    // without a box to answer, and typing goes on.
     void journalFailed(const std::string& cause);
+    // Everything is in the journal again after a failure: its word goes.
+    void journalCaughtUp();
     // After FormShow: gives back what a journal found at the start kept, and says so in
     // the caption. Returns the number of characters given back.
     std::size_t giveBack(const recovery::JournalFile::Found& found);
@@ -225,6 +227,8 @@ private:
     // What the caption says of the learnt words' last failed save; empty once saved.
     std::string m_learntWordsNotice;
     bool m_ended = false;
+    // The word of a failure to keep the journal, while it is not made good.
+    std::string m_journalNotice;
     std::unique_ptr<NoDesktop> m_noDesktop;
     notepad::Printer& m_printer;
     Shell& m_shell;

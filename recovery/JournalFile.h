@@ -17,7 +17,8 @@ namespace letrano::recovery {
 // same folders takes the next free name ("letrano-2.JOURNAL" beside "letrano.JOURNAL"),
 // so that two never write into one journal, and a journal whose program ended is
 // nobody's until a start gives it back. A whole text written anew starts the file over,
-// and the file is compacted into one text once its changes outgrow it.
+// and the file is compacted into one text once its changes outgrow it. A link in a
+// journal's place is never followed: a start renames it aside.
 class JournalFile final : public JournalSink {
 public:
     // Names a program may take, "letrano.JOURNAL" and "letrano-2.JOURNAL" onwards.
@@ -31,6 +32,13 @@ public:
     struct Found {
         JournalReading reading;
         std::string setAsideAs;
+        // The name a link found in a journal's place has now: renamed aside, or its own
+        // when it could not be.
+        std::string linkSetAsideAs;
+        // A journal this program could not open, left as it is for a later start to
+        // give back, and why it could not.
+        std::string unopened;
+        std::string unopenedCause;
     };
 
     explicit JournalFile(std::string path, std::size_t maxText);
@@ -40,7 +48,9 @@ public:
 
     // The first journal that no running program owns and that gives something back;
     // it becomes this program's. One that cannot be read at all is renamed aside and
-    // this program starts a new one; an empty one is removed.
+    // this program starts a new one; an empty one is removed; one that cannot be
+    // opened is left alone. What the compactions of programs killed meanwhile left
+    // goes first.
     Found recover();
 
     void write(JournalBatch batch) override;
@@ -52,6 +62,9 @@ public:
     void setFailureHandler(std::function<void(const std::string&)> handler) override {
         m_onFailure = std::move(handler);
     }
+    void setCaughtUpHandler(std::function<void()> handler) override {
+        m_onCaughtUp = std::move(handler);
+    }
 
     // The journal this program owns; empty until it owns one.
     const std::string& path() const { return m_ownPath; }
@@ -59,6 +72,8 @@ public:
     std::string nameOf(int n) const;
 
 private:
+    void removeLeftovers() const;
+    void keep(std::vector<JournalBatch> batches);
     bool claim();
     bool append(const std::string& bytes);
     bool rewrite(const std::string& bytes);
@@ -74,8 +89,12 @@ private:
     std::size_t m_wholeSize = 0;
     // Records not on the disk yet, after a failure: written with the next event.
     std::string m_unwritten;
+    // Whether the failure to keep the journal was told and not yet made good, and
+    // whether the write under way failed.
     bool m_failureTold = false;
+    bool m_failedNow = false;
     std::function<void(const std::string&)> m_onFailure;
+    std::function<void()> m_onCaughtUp;
 };
 
 } // namespace letrano::recovery

@@ -15,8 +15,8 @@ struct JournalReading {
     enum class Kind {
         Empty,      // no event was written whole: nothing to give back
         Whole,      // read to its end
-        CutShort,   // its end was cut in a record: everything before it
-        Damaged,    // a record in it is wrong: everything before it
+        CutShort,   // its last record was cut short by the end: everything before it
+        Damaged,    // a record in it is wrong, its length field too: everything before it
         Unreadable, // not a journal at all
     };
     Kind kind = Kind::Empty;
@@ -26,8 +26,9 @@ struct JournalReading {
     std::size_t usedBytes = 0;
 };
 
-// Reads a journal's bytes; any bytes at all are safe to give it. The text it gives
-// back is never longer than `maxText` bytes nor than the journal itself.
+// Reads a journal's bytes; any bytes at all are safe to give it, in time proportional
+// to their number. The text it gives back is never longer than `maxText` bytes nor
+// than the journal itself.
 JournalReading readJournal(std::string_view bytes, std::size_t maxText);
 
 } // namespace letrano::recovery

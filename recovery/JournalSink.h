@@ -19,8 +19,11 @@ public:
     virtual void flush() = 0;
     // A clean end: the user decided about the text, and the journal goes.
     virtual void discard() = 0;
-    // Told once, of the first failure to keep the journal: its cause in the user's words.
+    // Told when keeping the journal starts failing: its cause in the user's words. Told
+    // again only after the journal caught up in between.
     virtual void setFailureHandler(std::function<void(const std::string&)> handler) = 0;
+    // Told when, after a failure was told, everything written so far is on the disk.
+    virtual void setCaughtUpHandler(std::function<void()> handler) = 0;
 };
 
 } // namespace letrano::recovery

@@ -45,6 +45,11 @@ void BackgroundJournal::setFailureHandler(std::function<void(const std::string&)
     m_file.setFailureHandler(std::move(handler));
 }
 
+void BackgroundJournal::setCaughtUpHandler(std::function<void()> handler) {
+    const std::lock_guard lock(m_mutex);
+    m_file.setCaughtUpHandler(std::move(handler));
+}
+
 void BackgroundJournal::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {

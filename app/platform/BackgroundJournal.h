@@ -29,8 +29,9 @@ public:
     void write(recovery::JournalBatch batch) override;
     void flush() override;
     void discard() override;
-    // The handler runs on the journal's thread.
+    // The handlers run on the journal's thread.
     void setFailureHandler(std::function<void(const std::string&)> handler) override;
+    void setCaughtUpHandler(std::function<void()> handler) override;
 
 private:
     void run();

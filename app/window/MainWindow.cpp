@@ -166,6 +166,10 @@ void MainWindow::keepJournal() {
             this, [this, cause] { run([this, &cause] { m_form.journalFailed(cause); }); },
             Qt::QueuedConnection);
     });
+    m_journal->setCaughtUpHandler([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { run([this] { m_form.journalCaughtUp(); }); }, Qt::QueuedConnection);
+    });
     m_journalFound = m_journalFile->recover();
 }
 

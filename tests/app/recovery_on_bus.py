@@ -2,19 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's notepad across an unclean end, watched on the accessibility bus.
 
-Usage: recovery_on_bus.py write|check|empty
+Usage: recovery_on_bus.py write|check|empty [NOTICE]|more|notice NOTICE|link-to PATH
 
 write: types a letter by switch (two presses in the rest zone) and then a word in the
 notepad, and waits for both to show.
 check: the notepad holds what "write" typed, the title says that it was given back,
 and the modified text is then dropped with "Quitter" answered "Non".
-empty: a start after that clean end shows an empty notepad.
+empty: a start after that clean end shows an empty notepad, and the title says NOTICE
+when one is named.
+more: types another word in the notepad after "write", and waits for it to show.
+notice NOTICE: waits for the title to say NOTICE (one of NOTICES), after "Sans titre".
+link-to PATH: puts a link to PATH in the place of the journal named by RECOVERY_JOURNAL,
+PATH holding another text's journal.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
+import zlib
 
 import pyatspi
 
@@ -22,12 +29,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import switch_on_bus as bus  # noqa: E402
 
 WORD = " bonjour"
+MORE = " encore"
 TITLE_GIVEN_BACK = "Letrano - Sans titre - Texte retrouvé après un arrêt imprévu"
+NOTICES = {
+    "none": "",
+    "full": "texte non mis à l'abri d'un arrêt imprévu : Espace insuffisant sur le disque",
+    "readonly": "texte d'un arrêt imprévu impossible à lire : letrano.JOURNAL "
+                "(Le support est protégé en écriture)",
+    "link": "lien trouvé à la place du texte d'un arrêt imprévu, gardé dans letrano.JOURNAL.lien",
+}
+OTHER_TEXT = "le texte d'un autre"
 
 
 def window_id(title):
+    # xdotool takes a regular expression: the title's own brackets and dots are letters.
+    pattern = re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title)
+
     def found():
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
                                 capture_output=True, text=True)
         ids = result.stdout.split()
         return ids[0] if ids else None
@@ -95,17 +114,59 @@ def check():
     return f'"{expected}" given back, the title saying so'
 
 
+def title_saying(name):
+    said = NOTICES[name]
+    return "Letrano - Sans titre" + (" - " + said if said else "")
+
+
 def empty():
-    window_id("Letrano - Sans titre")
+    window_id(title_saying(sys.argv[2] if len(sys.argv) > 2 else "none"))
     _scan_box, notepad = bus.text_boxes(bus.find_application())
     time.sleep(1)
     if bus.text_of(notepad):
         raise bus.Failure(f'a start after a clean end shows "{bus.text_of(notepad)}"')
-    return "a start after the clean end shows an empty notepad"
+    return "the start shows an empty notepad"
+
+
+def more():
+    with open(os.environ["RECOVERY_NOTE"], encoding="utf-8") as note:
+        typed = note.read()
+    _scan_box, notepad = bus.text_boxes(bus.find_application())
+    bus.xdotool("type", "--delay", "20", MORE)
+    bus.wait_for(lambda: bus.text_of(notepad) == typed + MORE, 5,
+                 f'the notepad does not show "{typed + MORE}"')
+    with open(os.environ["RECOVERY_NOTE"], "w", encoding="utf-8") as note:
+        note.write(typed + MORE)
+    return f'typed "{MORE}" too'
+
+
+def notice():
+    said = NOTICES[sys.argv[2]]
+    window_id(title_saying(sys.argv[2]))
+    return f'the title says "{said}"' if said else "the title says nothing more"
+
+
+def journal_of(text):
+    """The journal of one event that typed `text`, as the program writes it."""
+    def record(kind, payload):
+        head = kind + len(payload).to_bytes(4, "little")
+        return head + payload + zlib.crc32(head + payload).to_bytes(4, "little")
+
+    data = text.encode("ascii")
+    state = len(data).to_bytes(8, "little") + bytes(8) + b"\1" + b"Sans titre"
+    return b"LETRANO-JOURNAL 1\n" + record(b"T", data) + record(b"S", state)
+
+
+def link_to():
+    with open(sys.argv[2], "wb") as other:
+        other.write(journal_of(OTHER_TEXT))
+    os.symlink(sys.argv[2], os.environ["RECOVERY_JOURNAL"])
+    return f"a link to {sys.argv[2]} in the journal's place"
 
 
 def main():
-    step = {"write": write, "check": check, "empty": empty}[sys.argv[1]]
+    step = {"write": write, "check": check, "empty": empty, "more": more, "notice": notice,
+            "link-to": link_to}[sys.argv[1]]
     try:
         print(f"recovery test ({sys.argv[1]}): " + step())
     except bus.Failure as failure:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/JournalBatch.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 
@@ -101,6 +104,73 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{"Empty", std::string(recovery::journal::kHeader), "", "Letrano - Sans titre",
                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct TroubleCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string caption;
+};
+
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
+
+class JournalTroubleTest : public GiveBackTest, public ::testing::WithParamInterface<TroubleCase> {};
+
+// A journal a start cannot take is said, and typing does not hide that word.
+TEST_P(JournalTroubleTest, AStartSaysWhyItCouldNotTakeTheJournal) {
+    const TroubleCase& c = GetParam();
+    c.make(folder / "letrano.JOURNAL");
+    start();
+    EXPECT_EQ(runner.form().notepad().text(), "");
+    EXPECT_EQ(caption(), c.caption);
+    run("type \"x\"");
+    EXPECT_EQ(caption(), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalTroubleTest,
+    ::testing::Values(
+        TroubleCase{"AFolderInItsPlace",
+                    [](const std::string& path) { std::filesystem::create_directory(path); },
+                    "Letrano - Sans titre - texte d'un arrêt imprévu impossible à lire : "
+                    "letrano.JOURNAL (Accès refusé)"},
+        TroubleCase{"ALinkInItsPlace",
+                    [](const std::string& path) {
+                        test::writeBytes(path + ".autre", journalOf("pas le vôtre"));
+                        std::filesystem::create_symlink(path + ".autre", path);
+                    },
+                    "Letrano - Sans titre - lien trouvé à la place du texte d'un arrêt imprévu, "
+                    "gardé dans letrano.JOURNAL.lien"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The word that the journal is not kept goes once it caught up, and comes back should
+// it fail again, even after a save took it from the caption meanwhile.
+TEST_F(GiveBackTest, TheWordOfAJournalNotKeptLastsWhileItIsNotKept) {
+    start();
+    run("type \"Cher\"");
+    const std::string journal = folder / "letrano.JOURNAL";
+    const std::string notKept =
+        "Letrano - Sans titre - texte non mis à l'abri d'un arrêt imprévu : Erreur d'entrée/sortie";
+    {
+        const test::FullDisk full(test::readBytes(journal).size() + 10);
+        run("type \" ami\"");
+        EXPECT_EQ(caption(), notKept);
+    }
+    run("type \",\"");
+    EXPECT_EQ(caption(), "Letrano - Sans titre");
+    run("choose " + folder / "lettre.txt" + "\nmenu Enregistrer1");
+    EXPECT_EQ(caption(), "Letrano - lettre.txt");
+    {
+        const test::FullDisk full(test::readBytes(journal).size() + 10);
+        run("type \" je\"");
+        EXPECT_EQ(caption(),
+                  "Letrano - lettre.txt - texte non mis à l'abri d'un arrêt imprévu : Erreur "
+                  "d'entrée/sortie");
+    }
+    run("type \" te\"");
+    EXPECT_EQ(caption(), "Letrano - lettre.txt");
+    run("crash\nrestart");
+    EXPECT_EQ(runner.form().notepad().text(), "Cher ami, je te");
+}
 
 // The words the prediction learns are written a minute after typing too, not only at
 // the close: a kill loses at most that minute of them.

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,17 @@ TEST(JournalReaderTest, GivesBackTheStateOfTheLastEvent) {
     EXPECT_EQ(reading.usedBytes, journal.bytes.size());
 }
 
+// The state the journal gives back when it is damaged at `at`: that of the last event
+// written whole before the damaged record.
+std::optional<NotepadState> givenBackBefore(const ThreeEvents& journal, std::size_t at) {
+    std::optional<NotepadState> expected;
+    for (std::size_t i = 0; i < journal.ends.size(); ++i) {
+        if (journal.ends[i] <= at)
+            expected = journal.states[i];
+    }
+    return expected;
+}
+
 // Cut anywhere, as a power cut leaves a file, a journal gives back the state of the
 // last event written whole, and never part of an event.
 TEST(JournalReaderTest, EveryCutGivesBackTheLastWholeEvent) {
@@ -68,14 +81,29 @@ TEST(JournalReaderTest, EveryCutGivesBackTheLastWholeEvent) {
     for (std::size_t cut = 0; cut < journal.bytes.size(); ++cut) {
         const JournalReading reading =
             readJournal(std::string_view(journal.bytes).substr(0, cut), kMaxText);
-        std::optional<NotepadState> expected;
-        for (std::size_t i = 0; i < journal.ends.size(); ++i) {
-            if (journal.ends[i] <= cut)
-                expected = journal.states[i];
-        }
-        EXPECT_EQ(reading.state, expected) << "cut at " << cut;
+        EXPECT_EQ(reading.state, givenBackBefore(journal, cut)) << "cut at " << cut;
         EXPECT_NE(reading.kind, Kind::Damaged) << "cut at " << cut;
         EXPECT_NE(reading.kind, Kind::Unreadable) << "cut at " << cut;
+    }
+}
+
+// Any bit of any record turned over, as a bad disk or memory turns one, is damage:
+// never taken for an end cut short, so that the journal is kept aside and everything
+// before the damaged record is given back. A length field damaged so that it runs
+// past the end must be told from a record cut short by the end too.
+TEST(JournalReaderTest, EveryBitTurnedOverIsDamage) {
+    const ThreeEvents journal;
+    for (std::size_t at = 0; at < journal.bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string bytes = journal.bytes;
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+            const JournalReading reading = readJournal(bytes, kMaxText);
+            const std::optional<NotepadState> expected =
+                at < journal::kHeader.size() ? std::nullopt : givenBackBefore(journal, at);
+            EXPECT_EQ(reading.kind, expected ? Kind::Damaged : Kind::Unreadable)
+                << "byte " << at << " bit " << bit;
+            EXPECT_EQ(reading.state, expected) << "byte " << at << " bit " << bit;
+        }
     }
 }
 
@@ -153,8 +181,41 @@ INSTANTIATE_TEST_SUITE_P(
                            record += static_cast<char>((sum >> (8 * i)) & 0xFF);
                        b += record;
                    },
+                   Kind::Damaged, 3},
+        // What some file systems show of a write the power cut: room, but no bytes.
+        DamageCase{"ZerosAfterTheLastEvent",
+                   [](std::string& b, const ThreeEvents&) { b += std::string(30, '\0'); },
                    Kind::Damaged, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Changes anywhere in the text, one after another, read back to the text they made.
+TEST(JournalReaderTest, ChangesAllOverTheTextReadBackAsTheyWereMade) {
+    std::mt19937 random(7);
+    std::string text = "Il était une fois";
+    std::string bytes(journal::kHeader);
+    JournalBatch first;
+    first.wholeText = text;
+    first.path = "Sans titre";
+    first.encode(bytes);
+    for (int event = 0; event < 3000; ++event) {
+        JournalBatch batch;
+        for (int change = 0; change < 1 + event % 3; ++change) {
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+            const std::size_t removed =
+                std::uniform_int_distribution<std::size_t>(0, std::min<std::size_t>(3, text.size() - at))(random);
+            const std::string inserted(std::uniform_int_distribution(0, 4)(random),
+                                       static_cast<char>('a' + event % 26));
+            text.replace(at, removed, inserted);
+            batch.edits.push_back({at, removed, inserted});
+        }
+        batch.selStart = text.size();
+        batch.path = "Sans titre";
+        batch.encode(bytes);
+    }
+    const JournalReading reading = readJournal(bytes, kMaxText * 100);
+    ASSERT_EQ(reading.kind, Kind::Whole);
+    EXPECT_EQ(reading.state->text, text);
+}
 
 TEST(JournalReaderTest, ASnapshotReadsBackToItsState) {
     const NotepadState state{std::string("a\r\nb\0c\xE9", 7), 3, 2, true, "/tmp/\xC3\xA9t\xC3\xA9.txt"};

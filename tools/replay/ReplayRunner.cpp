@@ -128,6 +128,7 @@ void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
             std::make_unique<recovery::JournalFile>(*journal, notepad::Notepad::kCapacity);
         m_program->journal->setFailureHandler(
             [&form](const std::string& cause) { form.journalFailed(cause); });
+        m_program->journal->setCaughtUpHandler([&form] { form.journalCaughtUp(); });
         found = m_program->journal->recover();
     }
     std::size_t recovered = 0;
