@@ -4,6 +4,10 @@
 #include "app/statistics/StatisticsLoader.h"
 #include "app/statistics/StatisticsStore.h"
 #include "app/statistics/StatisticsWindow.h"
+#include "app/window/MainWindow.h"
+#include "notepad/DocumentsFolder.h"
+#include "settings/ProgramPaths.h"
+#include "tests/app/OffscreenApplication.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -26,6 +30,7 @@
 
 #include "stats/WritingStats.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,26 +270,55 @@ TEST_F(StatisticsWindowTest, AxisTitlesShowWholeAtAnySize) {
     }
 }
 
-TEST_F(StatisticsWindowTest, ExportStartsInTheDocumentsFolder) {
-    const QString documents = folder.filePath(QStringLiteral("Textes"));
-    ASSERT_TRUE(QDir().mkpath(documents));
-    StatisticsWindow window(history, documents, nullptr);
-    window.show();
-    QPushButton* exportButton = nullptr;
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Exporter..."))
-            exportButton = button;
-    }
-    ASSERT_NE(exportButton, nullptr);
-    QString startFolder;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        startFolder = dialog->directory().absolutePath();
-        dialog->reject();
+// Acts on the modal window of type T once it shows, as the user would; closes whatever
+// modal window shows instead of it for a few seconds.
+template <class T> void onceShown(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, ticks = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* shown = qobject_cast<T*>(modal);
+        if (shown == nullptr && (modal == nullptr || ++ticks < 300))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown != nullptr) {
+            act(shown);
+            return;
+        }
+        ADD_FAILURE() << "another window showed: " << modal->windowTitle().toStdString();
+        modal->close();
     });
-    exportButton->click();
-    EXPECT_EQ(startFolder, QDir(documents).absolutePath());
+    poll->start();
+}
+
+// "Statistiques..." of the program: "Exporter..." starts where the program's documents
+// are, as its open and save dialogs do, not in the folder it was started from.
+TEST_F(StatisticsWindowTest, TheProgramsExportStartsInItsDocumentsFolder) {
+    settings::ProgramPaths paths;
+    paths.resources = LETRANO_RESOURCES;
+    paths.modules = LETRANO_MODULES;
+    paths.dataFolder = folder.path().toStdString();
+    paths.settingsFile = paths.dataFolder + "/letrano.INI";
+    MainWindow window(testApplication(), paths, nullptr);
+    QString start;
+    // The module's window, whose class is the module's own copy.
+    onceShown<QDialog>([&start](QDialog* statistics) {
+        EXPECT_EQ(statistics->windowTitle(), QStringLiteral("Statistiques"));
+        onceShown<QFileDialog>([&start, statistics](QFileDialog* dialog) {
+            start = dialog->directory().absolutePath();
+            dialog->reject();
+            statistics->reject();
+        });
+        for (QPushButton* button : statistics->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Exporter..."))
+                button->click();
+        }
+    });
+    window.mainMenu()->item("Statistiques1")->trigger();
+    EXPECT_EQ(start, QDir(QString::fromStdString(notepad::documentsFolder(LETRANO_RESOURCES)))
+                         .absolutePath());
+    EXPECT_NE(start, QDir::current().absolutePath());
 }
 
 } // namespace
