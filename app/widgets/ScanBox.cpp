@@ -104,16 +104,16 @@ void ScanBox::drawBox(QPainter& painter, const QStyleOptionFrame& panel) const {
 // letters a user reads are too wide, rather than cut.
 void ScanBox::drawShrunk(QPainter& painter, const QRect& contents, const QRect& line) const {
     QFont smaller = font();
-    int pixels = QFontInfo(font()).pixelSize();
-    qreal width = 0;
-    do {
+    int pixels = QFontInfo(smaller).pixelSize();
+    qreal width = QFontMetricsF(smaller).horizontalAdvance(m_text);
+    while (width + 1 > line.width() && pixels > kSmallestPixels) {
         smaller.setPixelSize(--pixels);
         width = QFontMetricsF(smaller).horizontalAdvance(m_text);
-    } while (width + 1 > line.width() && pixels > kSmallestPixels);
+    }
     const int height = QFontMetrics(smaller).height();
     painter.setFont(smaller);
     painter.translate(line.x(), contents.y() + (contents.height() - height + 1) / 2);
-    painter.scale(std::min<qreal>(1, (line.width() - 1) / width), 1);
+    painter.scale(std::clamp<qreal>((line.width() - 1) / width, 0, 1), 1);
     painter.drawText(QRectF(0, 0, width + 1, height),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
 }
