@@ -48,6 +48,11 @@ struct KeyboardState {
     std::string_view upperEntry() const { return entry(position).upper; }
     // The text the visible scan box shows.
     std::string_view shownEntry() const;
+    // What the scan boxes show of the current entry: its text, the space by its name as
+    // the first keyboard's key has it, for a box showing a blank would seem to show none.
+    std::string_view lowerName() const { return nameOf(lowerEntry()); }
+    std::string_view upperName() const { return nameOf(upperEntry()); }
+    static std::string_view nameOf(std::string_view text) { return text == " " ? "espace" : text; }
 
     const std::string& caption(int button) const;
     void setCaption(int button, std::string_view caption);

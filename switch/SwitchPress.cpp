@@ -28,6 +28,9 @@ void SwitchPress::FormClick() {
 void SwitchPress::SelectScanItem() {
     if (const RowInfo* row = rowOfSelector(m_keyboard.position))
         m_keyboard.position = row->rowStart;
+    // The dead key of the page pressed on: a sign typed from the page of signs brings the
+    // letters back with its key still shown pressed, and that key may be their dead key.
+    const bool deadKey = m_keyboard.deadKeyDown();
 
     switch (m_keyboard.entry(m_keyboard.position).kind) {
     case EntryKind::WordSelector:
@@ -51,7 +54,7 @@ void SwitchPress::SelectScanItem() {
         break;
     }
 
-    if (m_keyboard.deadKeyDown()) {
+    if (deadKey) {
         if (m_keyboard.caseMode == CaseMode::Lower)
             m_keyboard.circumflexPending = true;
         else

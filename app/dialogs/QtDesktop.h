@@ -24,11 +24,11 @@ public:
     std::optional<std::string> chooseToOpen() override;
     std::optional<std::string> chooseToSave() override;
     std::optional<notepad::FontChoice> choose(const notepad::FontChoice& start) override;
+    // Where the open and save dialogs start, the documents folder.
+    QString dialogFolder() const;
 
 private:
     std::optional<std::string> choose(bool saving);
-    // Where the open and save dialogs start.
-    QString dialogFolder() const;
 
     QWidget* m_parent;
     settings::ProgramPaths m_paths;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/SwitchSettingsDialog.h"
 
+#include "app/dialogs/SwitchSettingsCaptions.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -48,13 +50,13 @@ SwitchSettingsDialog::SwitchSettingsDialog(const scan::SwitchSettings& shown, QW
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* form = new QFormLayout;
     m_keyboardSwitch =
-        addCheckBox(form, "Contacteur clavier (Espace et Entrée)", shown.keyboardSwitch);
-    m_acceptance = addMsBox(form, "Temps d'acceptation", shown.acceptanceMs);
-    m_debounce = addMsBox(form, "Anti-rebond", shown.debounceMs);
-    m_firstItemWait = addMsBox(form, "Attente sur le premier élément", shown.firstItemWaitMs);
-    m_stepScanning = addCheckBox(form, "Balayage pas à pas", shown.stepScanning);
-    m_pauseRounds = addSpinBox(form, "Pause après N tours", scan::SwitchSettings::kMaxPauseRounds,
-                               shown.pauseAfterRounds);
+        addCheckBox(form, switchSettingCaption("clavier"), shown.keyboardSwitch);
+    m_acceptance = addMsBox(form, switchSettingCaption("acceptation"), shown.acceptanceMs);
+    m_debounce = addMsBox(form, switchSettingCaption("antirebond"), shown.debounceMs);
+    m_firstItemWait = addMsBox(form, switchSettingCaption("attente"), shown.firstItemWaitMs);
+    m_stepScanning = addCheckBox(form, switchSettingCaption("pasapas"), shown.stepScanning);
+    m_pauseRounds = addSpinBox(form, switchSettingCaption("pause"),
+                               scan::SwitchSettings::kMaxPauseRounds, shown.pauseAfterRounds);
     m_pauseRounds->setSpecialValueText(QStringLiteral("jamais"));
 
     // Qt's buttons, with their icons, and our captions whatever Qt's translations hold.

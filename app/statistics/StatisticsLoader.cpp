@@ -35,9 +35,9 @@ void StatisticsLoader::record(const scan::WritingSession& session) {
         statistics->record(session);
 }
 
-void StatisticsLoader::showWindow(QWidget* parent) {
+void StatisticsLoader::showWindow(QWidget* parent, const QString& exportFolder) {
     if (StatisticsModule* statistics = module())
-        statistics->showWindow(parent);
+        statistics->showWindow(parent, exportFolder);
 }
 
 } // namespace letrano::app

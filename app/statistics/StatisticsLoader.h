@@ -22,7 +22,7 @@ public:
     StatisticsLoader& operator=(const StatisticsLoader&) = delete;
 
     void record(const scan::WritingSession& session) override;
-    void showWindow(QWidget* parent);
+    void showWindow(QWidget* parent, const QString& exportFolder);
 
 private:
     StatisticsModule* module();

@@ -19,8 +19,9 @@ namespace letrano::app {
 // opened only when a session is first recorded or the history first shown.
 class StatisticsModule : public scan::SessionSink {
 public:
-    // Shows "Statistiques" over `parent` until the user closes it.
-    virtual void showWindow(QWidget* parent) = 0;
+    // Shows "Statistiques" over `parent` until the user closes it; its export starts in
+    // `exportFolder`.
+    virtual void showWindow(QWidget* parent, const QString& exportFolder) = 0;
 };
 
 // The module's one entry point, looked up by this name: the store's file, when the

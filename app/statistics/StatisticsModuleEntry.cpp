@@ -17,8 +17,8 @@ public:
 
     void record(const scan::WritingSession& session) override { m_store.record(session); }
 
-    void showWindow(QWidget* parent) override {
-        StatisticsWindow window(m_store, parent);
+    void showWindow(QWidget* parent, const QString& exportFolder) override {
+        StatisticsWindow window(m_store, exportFolder, parent);
         window.exec();
     }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/statistics/StatisticsStore.h"
 
+#include "app/statistics/OptionCaptions.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -204,7 +206,7 @@ QByteArray StatisticsStore::csv(const std::vector<Row>& rows) {
             QByteArray::number(row.counts.chars),  QByteArray::number(row.counts.words),
             QByteArray::number(row.counts.presses), QByteArray::number(row.counts.ignored),
             QByteArray::number(row.counts.erases), QByteArray::number(row.speed),
-            csvField(row.options)};
+            csvField(optionCaptions(row.options))};
         out += fields.join(',') + '\n';
     }
     return out;

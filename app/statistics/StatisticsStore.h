@@ -28,7 +28,7 @@ public:
         QDateTime end;
         scan::SessionCounts counts;
         int speed = 0;
-        QString options;
+        QString options; // as recorded: the names of the options
     };
 
     // Times of the sessions count from `programStart`; `report` shows a line in the
@@ -45,7 +45,8 @@ public:
     // Forgets every session; whether it could.
     bool clear();
 
-    // The sessions as CSV (UTF-8, a header line, one session a line).
+    // The sessions as CSV (UTF-8, a header line, one session a line), their options by
+    // their captions.
     static QByteArray csv(const std::vector<Row>& rows);
     // What the chart shows of them.
     static std::vector<scan::DayFigures> days(const std::vector<Row>& rows);

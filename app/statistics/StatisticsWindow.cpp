@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/statistics/StatisticsWindow.h"
 
+#include "app/statistics/OptionCaptions.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineSeries>
@@ -15,10 +19,12 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace letrano::app {
 
@@ -28,14 +34,23 @@ constexpr std::array<const char*, 10> kColumns = {
     "Début", "Fin", "Durée (min)", "Caractères", "Mots choisis",
     "Appuis", "Appuis ignorés", "Effacer", "Vitesse", "Options"};
 
+// Each day's figures, seen at a glance, under the larger marks of the days the speed
+// changed.
+constexpr qreal kPointSize = 9;
+// A size at which the chart is laid out to learn what surrounds its plot.
+constexpr QSizeF kLaidOutAt(800, 600);
+// Beyond its text, what an axis' title needs not to be elided.
+constexpr qreal kTitleRoom = 8;
+
 QString tr8(const char* text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(StatisticsStore& store, QWidget* parent)
-    : QDialog(parent), m_store(store) {
+StatisticsWindow::StatisticsWindow(StatisticsStore& store, QString exportFolder,
+                                   QWidget* parent)
+    : QDialog(parent), m_store(store), m_exportFolder(std::move(exportFolder)) {
     setWindowTitle(tr8("Statistiques"));
-    resize(780, 560);
+    resize(780, 640);
     m_chart = new QChartView(this);
     m_chart->setAccessibleName(tr8("Graphique par jour"));
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -61,8 +76,8 @@ StatisticsWindow::StatisticsWindow(StatisticsStore& store, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chart, 3);
-    layout->addWidget(m_table, 2);
+    layout->addWidget(m_chart, 2);
+    layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     fill();
 }
@@ -78,7 +93,8 @@ void StatisticsWindow::fill() {
             QString::number(static_cast<double>(row.start.msecsTo(row.end)) / 60000.0, 'f', 1),
             QString::number(row.counts.chars), QString::number(row.counts.words),
             QString::number(row.counts.presses), QString::number(row.counts.ignored),
-            QString::number(row.counts.erases), QString::number(row.speed), row.options};
+            QString::number(row.counts.erases), QString::number(row.speed),
+            optionCaptions(row.options)};
         for (int c = 0; c < cells.size(); ++c)
             m_table->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -89,6 +105,11 @@ void StatisticsWindow::fill() {
     rate->setName(tr8("Caractères par minute"));
     auto* effort = new QLineSeries;
     effort->setName(tr8("Appuis par caractère"));
+    // A line needs two days; each day's point shows from the first.
+    for (QLineSeries* line : {rate, effort}) {
+        line->setPointsVisible(true);
+        line->setMarkerSize(kPointSize);
+    }
     auto* speedChanges = new QScatterSeries;
     speedChanges->setName(tr8("Vitesse changée"));
     double highestRate = 1;
@@ -137,6 +158,29 @@ void StatisticsWindow::fill() {
     QChart* old = m_chart->chart();
     m_chart->setChart(chart);
     delete old;
+    keepAxisTitlesWhole();
+}
+
+// The chart elides an axis' title longer than its axis: the view is kept large enough
+// for the plot to hold each title whole, whatever the size the user gives the window.
+void StatisticsWindow::keepAxisTitlesWhole() {
+    QChart* chart = m_chart->chart();
+    // What the titles, the legend and the labels take around the plot, at any size.
+    chart->resize(kLaidOutAt);
+    chart->layout()->activate();
+    const QRectF plot = chart->plotArea();
+    qreal longestAcross = 0;
+    qreal longestAlong = 0;
+    for (const QAbstractAxis* axis : chart->axes()) {
+        const qreal length =
+            QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()) + kTitleRoom;
+        qreal& longest = axis->orientation() == Qt::Vertical ? longestAcross : longestAlong;
+        longest = std::max(longest, length);
+    }
+    const QMargins frame = m_chart->contentsMargins();
+    m_chart->setMinimumSize(
+        qCeil(kLaidOutAt.width() - plot.width() + longestAlong) + frame.left() + frame.right(),
+        qCeil(kLaidOutAt.height() - plot.height() + longestAcross) + frame.top() + frame.bottom());
 }
 
 bool StatisticsWindow::exportTo(const QString& path) {
@@ -149,7 +193,7 @@ bool StatisticsWindow::exportTo(const QString& path) {
 
 void StatisticsWindow::exportAsked() {
     const QString path = QFileDialog::getSaveFileName(
-        this, tr8("Exporter les statistiques"), QString(), tr8("Fichiers CSV (*.csv)"));
+        this, tr8("Exporter les statistiques"), m_exportFolder, tr8("Fichiers CSV (*.csv)"));
     if (path.isEmpty())
         return;
     if (!exportTo(path)) {

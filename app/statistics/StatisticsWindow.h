@@ -5,6 +5,7 @@
 #include "app/statistics/StatisticsStore.h"
 
 #include <QDialog>
+#include <QString>
 
 class QChartView;
 class QTableWidget;
@@ -17,7 +18,8 @@ namespace letrano::app {
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(StatisticsStore& store, QWidget* parent);
+    // "Exporter..." starts in `exportFolder`, where the user keeps the documents.
+    StatisticsWindow(StatisticsStore& store, QString exportFolder, QWidget* parent);
 
     QTableWidget* table() const { return m_table; }
     QChartView* chart() const { return m_chart; }
@@ -26,10 +28,12 @@ public:
 
 private:
     void fill();
+    void keepAxisTitlesWhole();
     void exportAsked();
     void clearAsked();
 
     StatisticsStore& m_store;
+    QString m_exportFolder;
     QChartView* m_chart = nullptr;
     QTableWidget* m_table = nullptr;
 };

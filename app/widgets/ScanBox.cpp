@@ -5,6 +5,7 @@
 #include "app/widgets/ScanBoxAccessibility.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <utility>
 
 namespace letrano::app {
@@ -20,6 +22,8 @@ namespace {
 
 // A line edit's margin between its frame and its text.
 constexpr int kHorizontalMargin = 2;
+// The smallest letters a longer entry is shown in, in pixels; narrower, it is squeezed.
+constexpr int kSmallestPixels = 8;
 // More than the entries of any scan list: a box that shows many texts draws afresh.
 constexpr qsizetype kKeptEntries = 64;
 
@@ -88,10 +92,29 @@ void ScanBox::drawBox(QPainter& painter, const QStyleOptionFrame& panel) const {
     painter.setClipRect(contents);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    // A longer entry shows its end, as the line edit's caret at the end kept it.
     const int textWidth = qRound(QFontMetricsF(font()).horizontalAdvance(m_text));
-    const int scrolled = textWidth + 1 >= line.width() ? textWidth - line.width() + 1 : 0;
-    painter.drawText(line.adjusted(-scrolled, 0, 0, 0),
+    if (textWidth + 1 > line.width()) {
+        drawShrunk(painter, contents, line);
+        return;
+    }
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+}
+
+// A longer entry shows whole: in smaller letters, then squeezed where even the smallest
+// letters a user reads are too wide, rather than cut.
+void ScanBox::drawShrunk(QPainter& painter, const QRect& contents, const QRect& line) const {
+    QFont smaller = font();
+    int pixels = QFontInfo(smaller).pixelSize();
+    qreal width = QFontMetricsF(smaller).horizontalAdvance(m_text);
+    while (width + 1 > line.width() && pixels > kSmallestPixels) {
+        smaller.setPixelSize(--pixels);
+        width = QFontMetricsF(smaller).horizontalAdvance(m_text);
+    }
+    const int height = QFontMetrics(smaller).height();
+    painter.setFont(smaller);
+    painter.translate(line.x(), contents.y() + (contents.height() - height + 1) / 2);
+    painter.scale(std::clamp<qreal>((line.width() - 1) / width, 0, 1), 1);
+    painter.drawText(QRectF(0, 0, width + 1, height),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
 }
 

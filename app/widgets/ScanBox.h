@@ -16,8 +16,9 @@ namespace letrano::app {
 // another entry with the arrow keys while it has the focus.
 //
 // It looks and reads like a read-only line edit, which it was: a line edit lays its
-// text out again and again at every scan step, this box only draws it. Screen readers
-// see a read-only text field holding the entry (ScanBoxAccessibility).
+// text out again and again at every scan step, this box only draws it. Unlike the line
+// edit, it shows an entry too long for it whole, in smaller letters. Screen readers see
+// a read-only text field holding the entry (ScanBoxAccessibility).
 //
 // A scan goes round the same few entries all day: each is drawn once, with the
 // window's background under its rounded frame, and kept, so the box is opaque and a
@@ -43,6 +44,7 @@ protected:
 
 private:
     void drawBox(QPainter& painter, const QStyleOptionFrame& panel) const;
+    void drawShrunk(QPainter& painter, const QRect& contents, const QRect& line) const;
 
     QString m_text;
     // The pictures of entries drawn in one look (the style's state of the box).

@@ -128,7 +128,7 @@ void MainWindow::chooseSwitchSettings() {
     run([&] { m_form.setSwitchSettings(chosen); });
 }
 
-void MainWindow::showStatistics() { m_statistics.showWindow(this); }
+void MainWindow::showStatistics() { m_statistics.showWindow(this, m_desktop.dialogFolder()); }
 
 void MainWindow::run(const std::function<void()>& handler) {
     // The event happens now: what was due before it comes first.

@@ -88,9 +88,9 @@ void MainWindow::refresh() {
     // Only what changed is set again, and the box out of sight takes its text as it
     // comes back: a scan step lays out and repaints one text.
     const bool upperCase = keyboard.caseMode == scan::CaseMode::Upper;
-    if ((!m_shown || !upperCase) && changed(m_shownTexts.lowerEntry, keyboard.lowerEntry()))
+    if ((!m_shown || !upperCase) && changed(m_shownTexts.lowerEntry, keyboard.lowerName()))
         m_lowerBox->setText(fromCp1252(m_shownTexts.lowerEntry));
-    if ((!m_shown || upperCase) && changed(m_shownTexts.upperEntry, keyboard.upperEntry()))
+    if ((!m_shown || upperCase) && changed(m_shownTexts.upperEntry, keyboard.upperName()))
         m_upperBox->setText(fromCp1252(m_shownTexts.upperEntry));
     if (m_shown) {
         m_lowerBox->setVisible(!upperCase);

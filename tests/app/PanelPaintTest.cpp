@@ -6,6 +6,7 @@
 #include "app/widgets/KeyButton.h"
 #include "app/widgets/MaskImage.h"
 #include "app/widgets/ScanBox.h"
+#include "tests/app/ScanBoxInk.h"
 
 #include <QColor>
 #include <QImage>
@@ -395,9 +396,35 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, ScanBoxLookTest,
     ::testing::Values(BoxCase{"", false}, BoxCase{"ligne 1", false}, BoxCase{"ligne 1", true},
                       BoxCase{"maj/min", true}, BoxCase{"\u00e9", false},
-                      BoxCase{"parcours", true}, BoxCase{"WWWWWWWWWWWWWW", false},
+                      BoxCase{"parcours", true}, BoxCase{"espace", false},
+                      BoxCase{"mmmmm", false}));
+
+class ScanBoxLongEntryTest : public ::testing::TestWithParam<BoxCase> {};
+
+// An entry wider than the box shows whole, in smaller letters, the frame cutting none
+// of it; the line edit showed only its end.
+TEST_P(ScanBoxLongEntryTest, ShowsTheWholeEntry) {
+    const BoxCase& shown = GetParam();
+    QWidget window;
+    window.setFixedSize(80, 30);
+    ScanBox box(&window);
+    box.setGeometry(8, 4, 65, 21);
+    box.setText(shown.text);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (shown.focused)
+        box.setFocus();
+    const ScanBoxInk drawn = scanBoxInk(box);
+    EXPECT_TRUE(drawn.clearOfTheFrame())
+        << "ink " << drawn.ink.left() << ".." << drawn.ink.right() << " inside "
+        << drawn.contents.left() << ".." << drawn.contents.right();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ScanBoxLongEntryTest,
+    ::testing::Values(BoxCase{"Pouvez-vous", false}, BoxCase{"WWWWWWWWWWWWWW", false},
                       BoxCase{"anticonstitutionnellement", true}, BoxCase{"mmmmmmmm", false},
-                      BoxCase{"mmmmmmmmm", false}));
+                      BoxCase{"mmmmmmmmm", true}));
 
 // The box keeps the picture of each entry it drew: an entry shown again, with or
 // without the focus, after a change of font or of colours, looks as drawn afresh.

@@ -1,16 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/statistics/OptionCaptions.h"
 #include "app/statistics/StatisticsLoader.h"
 #include "app/statistics/StatisticsStore.h"
 #include "app/statistics/StatisticsWindow.h"
+#include "app/window/MainWindow.h"
+#include "notepad/DocumentsFolder.h"
+#include "settings/ProgramPaths.h"
+#include "tests/app/OffscreenApplication.h"
 
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "stats/WritingStats.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +73,8 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
     EXPECT_EQ(rows[1].options, QStringLiteral("Prdictiondemots1"));
     const QList<QByteArray> lines = StatisticsStore::csv(rows).split('\n');
     EXPECT_EQ(lines[0], "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options");
-    EXPECT_EQ(lines[1], "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Prdictiondemots1");
+    EXPECT_EQ(lines[1],
+              "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Pr\xC3\xA9" "diction de mots");
     const std::vector<scan::DayFigures> days = StatisticsStore::days(rows);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_DOUBLE_EQ(days[0].charsPerMinute, 3.0);
@@ -110,7 +131,7 @@ TEST_F(StatisticsStoreTest, ADamagedFileIsSetAsideAndANewHistoryBegins) {
 TEST_F(StatisticsStoreTest, TheWindowShowsTheSessionsAndExportsThem) {
     StatisticsStore history(path(), kStart, [](const std::string&) {});
     history.record(session(0, 30, 90, 10));
-    StatisticsWindow window(history, nullptr);
+    StatisticsWindow window(history, folder.path(), nullptr);
     ASSERT_EQ(window.table()->rowCount(), 1);
     EXPECT_EQ(window.table()->item(0, 3)->text(), QStringLiteral("90"));
     const QString csv = folder.filePath(QStringLiteral("export.csv"));
@@ -138,12 +159,189 @@ TEST_F(StatisticsStoreTest, AModuleThatCannotBeOpenedIsSaidOnceAndKeepsNothing) 
                             [this](const std::string& text) { reports.push_back(text); });
     loader.record(session(0, 30, 90, 10));
     loader.record(session(40, 50, 10, 10));
-    loader.showWindow(nullptr);
+    loader.showWindow(nullptr, folder.path());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("Les statistiques ne sont pas disponibles"), std::string::npos)
         << reports[0];
     EXPECT_NE(reports[0].find("letrano-statistiques.so"), std::string::npos) << reports[0];
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+// The options of a session show as the menu and "Réglages du contacteur" name them.
+struct Captions {
+    const char* recorded;
+    const char* shown;
+};
+
+class OptionCaptionsTest : public ::testing::TestWithParam<Captions> {};
+
+TEST_P(OptionCaptionsTest, ShowTheCaptionsTheUserKnows) {
+    EXPECT_EQ(optionCaptions(QString::fromUtf8(GetParam().recorded)),
+              QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionCaptionsTest,
+    ::testing::Values(Captions{"", ""},
+                      Captions{"Rinitialiseraprschoix1 Prdictiondemots1",
+                               "Réinitialiser après choix, Prédiction de mots"},
+                      Captions{"Clavierparfrquence1 Echovocal1", "Clavier par fréquence, Écho vocal"},
+                      Captions{"clavier pasapas",
+                               "Contacteur clavier (Espace et Entrée), Balayage pas à pas"},
+                      Captions{"acceptation=300 pause=3",
+                               "Temps d'acceptation 300 ms, Pause après 3 tours"},
+                      // A name from another version of the program stays as it was kept.
+                      Captions{"CacheClavier1 Inconnu1", "Cache-Clavier, Inconnu1"}));
+
+// Every option a session can record has its caption: none comes out as its name.
+TEST(OptionCaptionsTest, EveryRecordedOptionHasACaption) {
+    scan::ScanOptions all;
+    all.activerDoubleClic = all.alternance = all.predictWords = all.frequencyKeyboard = true;
+    all.auditoryScanning = all.voiceEcho = all.probableLetters = true;
+    all.contacteur = {true, 100, 150, 200, true, 2};
+    const QString recorded = QString::fromStdString(scan::optionsInForce(all));
+    const QStringList shown = optionCaptions(recorded).split(QStringLiteral(", "));
+    const QStringList names = recorded.split(QLatin1Char(' '));
+    ASSERT_EQ(shown.size(), names.size()) << recorded.toStdString();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_NE(shown[i], names[i]);
+}
+
+class StatisticsWindowTest : public StatisticsStoreTest {
+protected:
+    void SetUp() override {
+        scan::WritingSession written = session(0, 30, 90, 10);
+        written.options = "Rinitialiseraprschoix1 Prdictiondemots1 acceptation=300";
+        history.record(written);
+    }
+
+    StatisticsStore history{path(), kStart, [](const std::string&) {}};
+};
+
+TEST_F(StatisticsWindowTest, OptionsShowAsTheMenuNamesThemInTheTableAndTheExport) {
+    const QString shown = QStringLiteral(
+        "Réinitialiser après choix, Prédiction de mots, Temps d'acceptation 300 ms");
+    StatisticsWindow window(history, folder.path(), nullptr);
+    EXPECT_EQ(window.table()->item(0, 9)->text(), shown);
+    const QString csv = folder.filePath(QStringLiteral("export.csv"));
+    ASSERT_TRUE(window.exportTo(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().split('\n')[1].split(',').mid(8).join(','),
+              ('"' + shown + '"').toUtf8());
+    EXPECT_EQ(history.sessions()[0].options,
+              QStringLiteral("Rinitialiseraprschoix1 Prdictiondemots1 acceptation=300"))
+        << "the history keeps what it recorded";
+}
+
+QLineSeries* lineNamed(QChart* chart, const QString& name) {
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->name() == name)
+            return qobject_cast<QLineSeries*>(series);
+    }
+    return nullptr;
+}
+
+// One day draws no line: its figures show as points the user sees.
+TEST_F(StatisticsWindowTest, OneDayOfHistoryShowsItsPoints) {
+    StatisticsWindow window(history, folder.path(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QChart* chart = window.chart()->chart();
+    const QImage drawn = window.chart()->grab().toImage();
+    for (const char* name : {"Caractères par minute", "Appuis par caractère"}) {
+        SCOPED_TRACE(name);
+        QLineSeries* line = lineNamed(chart, QString::fromUtf8(name));
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->count(), 1);
+        const QPoint at =
+            window.chart()->mapFromScene(chart->mapToScene(chart->mapToPosition(line->at(0), line)));
+        // The day's two figures lie at the same height of their own axes: the point drawn
+        // last covers the first.
+        const QColor seen = drawn.pixelColor(at);
+        EXPECT_TRUE(seen == lineNamed(chart, QStringLiteral("Caractères par minute"))->color() ||
+                    seen == lineNamed(chart, QString::fromUtf8("Appuis par caractère"))->color())
+            << seen.name().toStdString() << " at " << at.x() << "," << at.y();
+    }
+}
+
+// The axes' titles show whole, at the size the window opens with and at the smallest
+// the user can give it.
+TEST_F(StatisticsWindowTest, AxisTitlesShowWholeAtAnySize) {
+    StatisticsWindow window(history, folder.path(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const bool smallest : {false, true}) {
+        SCOPED_TRACE(smallest ? "smallest" : "as opened");
+        if (smallest) {
+            window.resize(1, 1);
+            QApplication::processEvents();
+        }
+        QChart* chart = window.chart()->chart();
+        QStringList texts;
+        for (QGraphicsItem* item : window.chart()->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+        }
+        for (const QAbstractAxis* axis : chart->axes()) {
+            EXPECT_TRUE(texts.contains(axis->titleText())) << axis->titleText().toStdString();
+            const qreal length = QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText());
+            const QRectF plot = chart->plotArea();
+            EXPECT_LE(length, axis->orientation() == Qt::Vertical ? plot.height() : plot.width())
+                << axis->titleText().toStdString();
+        }
+    }
+}
+
+// Acts on the modal window of type T once it shows, as the user would; closes whatever
+// modal window shows instead of it for a few seconds.
+template <class T> void onceShown(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, ticks = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* shown = qobject_cast<T*>(modal);
+        if (shown == nullptr && (modal == nullptr || ++ticks < 300))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown != nullptr) {
+            act(shown);
+            return;
+        }
+        ADD_FAILURE() << "another window showed: " << modal->windowTitle().toStdString();
+        modal->close();
+    });
+    poll->start();
+}
+
+// "Statistiques..." of the program: "Exporter..." starts where the program's documents
+// are, as its open and save dialogs do, not in the folder it was started from.
+TEST_F(StatisticsWindowTest, TheProgramsExportStartsInItsDocumentsFolder) {
+    settings::ProgramPaths paths;
+    paths.resources = LETRANO_RESOURCES;
+    paths.modules = LETRANO_MODULES;
+    paths.dataFolder = folder.path().toStdString();
+    paths.settingsFile = paths.dataFolder + "/letrano.INI";
+    MainWindow window(testApplication(), paths, nullptr);
+    QString start;
+    // The module's window, whose class is the module's own copy.
+    onceShown<QDialog>([&start](QDialog* statistics) {
+        EXPECT_EQ(statistics->windowTitle(), QStringLiteral("Statistiques"));
+        onceShown<QFileDialog>([&start, statistics](QFileDialog* dialog) {
+            start = dialog->directory().absolutePath();
+            dialog->reject();
+            statistics->reject();
+        });
+        for (QPushButton* button : statistics->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Exporter..."))
+                button->click();
+        }
+    });
+    window.mainMenu()->item("Statistiques1")->trigger();
+    EXPECT_EQ(start, QDir(QString::fromStdString(notepad::documentsFolder(LETRANO_RESOURCES)))
+                         .absolutePath());
+    EXPECT_NE(start, QDir::current().absolutePath());
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"
+#include "tests/app/ScanBoxInk.h"
 #include "tests/app/WindowClicks.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -316,6 +318,67 @@ TEST_F(WordStripTest, TheFrequencyKeyboardIsTickedFromTheMenu) {
                 << key;
     }
 }
+
+// What the scan box shows of the entry the scan is on: the whole name, within its frame.
+struct BoxEntry {
+    const char* name;
+    const char* option; // the menu item ticked first, or none
+    const char* text;   // what the notepad holds, in Windows-1252
+    const char* entry;  // the entry the scan stops on, in Windows-1252
+    const char* shown;  // what the box shows of it, in UTF-8
+};
+
+class ScanBoxEntryTest : public WordStripTest, public ::testing::WithParamInterface<BoxEntry> {
+protected:
+    // Walks the scan to `entry`: into its row, or into the strip, then along it.
+    bool reach(std::string_view entry) {
+        for (int step = 0; step < 4 * scan::kScanCount; ++step) {
+            this->step();
+            const int at = keyboard().position;
+            if (keyboard().lowerEntry() == entry)
+                return true;
+            if ((scan::rowOfSelector(at) || at == scan::kWordsSelector) && leadsTo(at, entry))
+                clickAt(window.surface(), QPoint(400, 570));
+        }
+        return false;
+    }
+
+    // Whether the row or strip a selector opens holds `entry`.
+    bool leadsTo(int selector, std::string_view entry) {
+        const std::vector<std::string>& words = keyboard().strip.words;
+        if (selector == scan::kWordsSelector)
+            return std::find(words.begin(), words.end(), entry) != words.end();
+        const scan::RowInfo* row = scan::rowOfSelector(selector);
+        for (int position = row->firstKey; position <= row->lastKey; ++position) {
+            if (keyboard().layout->entry(position).lower == entry)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(ScanBoxEntryTest, ShowsTheWholeNameWithinItsFrame) {
+    const BoxEntry& entry = GetParam();
+    if (*entry.option != '\0')
+        choose(entry.option);
+    window.run([&] { window.form().notepad().setText(entry.text); });
+    ASSERT_TRUE(reach(entry.entry)) << "the scan never reached \"" << entry.entry << '"';
+    ScanBox* box = window.lowerBox();
+    EXPECT_EQ(box->text(), QString::fromUtf8(entry.shown));
+    const ScanBoxInk drawn = scanBoxInk(*box);
+    EXPECT_TRUE(drawn.clearOfTheFrame())
+        << "ink " << drawn.ink.left() << ".." << drawn.ink.right() << " inside "
+        << drawn.contents.left() << ".." << drawn.contents.right();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ScanBoxEntryTest,
+    ::testing::Values(
+        BoxEntry{"ALongWordOfTheStrip", "Prdictiondemots1", "Pouv", "Pouvez-vous", "Pouvez-vous"},
+        // Its own key, in "ligne 1", not the command of the commands' row.
+        BoxEntry{"TheSpaceOfTheFrequencyKeyboard", "Clavierparfrquence1", "", " ", "espace"},
+        BoxEntry{"ALetter", "", "", "a", "a"}),
+    [](const ::testing::TestParamInfo<BoxEntry>& info) { return info.param.name; });
 
 } // namespace
 } // namespace letrano::app

@@ -50,7 +50,8 @@ def main():
             written = text_of(notepad)
             if character in offered_letters(strip):
                 press_on(scan_box, zone, "lettres")
-                press_on(scan_box, zone, character)
+                # The scan box names the space, as the key of its own does.
+                press_on(scan_box, zone, "espace" if character == " " else character)
                 from_strip += 1
             elif character == " ":
                 press_on(scan_box, zone, "ligne 4")

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/rate/Measure.h"
 
+#include "notepad/Cp1252.h"
+#include "scan/KeyLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace letrano::rate {
 namespace {
@@ -101,8 +105,32 @@ INSTANTIATE_TEST_SUITE_P(
         Untypable{"Circumflex", "a^b", false, "^"},
         Untypable{"BeyondTheCodePage", "x\xE2\x86\x92y\xE2\x86\x92", true, "?"},
         Untypable{"AddressDateAndSumOnTheFirstKeyboard", kAddressDateAndSum, false, "@"},
-        Untypable{"AddressDateAndSumOnTheFrequencyKeyboard", kAddressDateAndSum, true, ""}),
+        Untypable{"AddressDateAndSumOnTheFrequencyKeyboard", kAddressDateAndSum, true, ""},
+        // "µ" is the capital of "*" on the first keyboard; on the frequency keyboard it
+        // and "³" share the key that holds the dead key on the letters' page.
+        Untypable{"UnitOnTheFirstKeyboard", "5 \xC2\xB5s", false, ""},
+        Untypable{"UnitOnTheFrequencyKeyboard", "5 \xC2\xB5s", true, ""},
+        Untypable{"CubeOnTheFirstKeyboard", "x\xC2\xB3 y", false, "\xB3"},
+        Untypable{"CubeOnTheFrequencyKeyboard", "x\xC2\xB3 y", true, ""},
+        Untypable{"CubeAndTheRestOnTheFirstKeyboard", "\xC2\xB3, 5 \xC2\xB5s et 2\xC2\xB3.",
+                  false, "\xB3"}),
     [](const ::testing::TestParamInfo<Untypable>& info) { return info.param.name; });
+
+// Whatever key of the page of signs types a sign, the letters that follow it come out
+// as they would after a letter: no sign leaves the dead key of the letters' page armed.
+TEST(PageOfSignsTest, EverySignIsFollowedByTheLettersAsTyped) {
+    const scan::KeyLayout& signs = scan::KeyLayout::frequencySigns();
+    for (int position = 0; position < scan::kScanCount; ++position) {
+        const scan::ScanEntry& key = signs.entry(position);
+        if (key.kind != scan::EntryKind::Character || key.button == signs.pageKeyButton())
+            continue;
+        for (const std::string_view sign : {key.lower, key.upper}) {
+            const std::string utf8 = notepad::cp1252ToUtf8(sign) + "se as";
+            SCOPED_TRACE(utf8);
+            expectExactBut(measure(textToType(utf8), withOptions(false, true)), "");
+        }
+    }
+}
 
 struct Ligature {
     const char* name;
