@@ -204,6 +204,11 @@ void MainForm::journalFailed(const std::string& cause) {
     m_documents.setNotice(m_journalNotice);
 }
 
+void MainForm::statisticsTrouble(const std::string& notice) {
+    m_givenBackNotice = false;
+    m_documents.setNotice(notice);
+}
+
 void MainForm::journalCaughtUp() {
     // Unless a save or another word took its place already.
     if (!m_journalNotice.empty() && m_documents.caption().ends_with(" - " + m_journalNotice))

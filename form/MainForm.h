@@ -77,6 +77,9 @@ public:
     void journalFailed(const std::string& cause);
     // Everything is in the journal again after a failure: its word goes.
     void journalCaughtUp();
+    // The history of the statistics met trouble while a session was kept: said in the
+    // caption, as the journal's trouble is, for a box would wait for a press.
+    void statisticsTrouble(const std::string& notice);
     // After FormShow: gives back what a journal found at the start kept, and says so in
     // the caption. Returns the number of characters given back.
     std::size_t giveBack(const recovery::JournalFile::Found& found);

@@ -6,10 +6,11 @@ namespace letrano::app {
 
 StatisticsLoader::StatisticsLoader(QString moduleFolder, QString storePath,
                                    QDateTime programStart,
-                                   std::function<void(const std::string&)> report)
+                                   std::function<void(const std::string&)> report,
+                                   std::function<void(const std::string&)> tell)
     : m_library(moduleFolder + QLatin1Char('/') + QLatin1String(kStatisticsModuleFile)),
       m_storePath(std::move(storePath)), m_programStart(std::move(programStart)),
-      m_report(std::move(report)) {}
+      m_report(std::move(report)), m_tell(std::move(tell)) {}
 
 // The module's objects go before the module could.
 StatisticsLoader::~StatisticsLoader() = default;
@@ -26,7 +27,7 @@ StatisticsModule* StatisticsLoader::module() {
                  m_library.errorString().toStdString() + ").");
         return nullptr;
     }
-    m_module.reset(make(m_storePath, m_programStart, m_report));
+    m_module.reset(make(m_storePath, m_programStart, m_tell));
     return m_module.get();
 }
 

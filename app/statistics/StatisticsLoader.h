@@ -12,11 +12,14 @@ namespace letrano::app {
 
 // The program's side of the statistics: opens the module the first time a session is
 // recorded or the history is asked for. A module that cannot be opened is said once a
-// run in the error box; the sessions of that run are then not kept.
+// run in the error box; the sessions of that run are then not kept. What befalls the
+// history while sessions are kept in the background goes to `tell`, which asks no
+// answer of the user.
 class StatisticsLoader final : public scan::SessionSink {
 public:
     StatisticsLoader(QString moduleFolder, QString storePath, QDateTime programStart,
-                     std::function<void(const std::string&)> report);
+                     std::function<void(const std::string&)> report,
+                     std::function<void(const std::string&)> tell);
     ~StatisticsLoader() override;
     StatisticsLoader(const StatisticsLoader&) = delete;
     StatisticsLoader& operator=(const StatisticsLoader&) = delete;
@@ -31,6 +34,7 @@ private:
     QString m_storePath;
     QDateTime m_programStart;
     std::function<void(const std::string&)> m_report;
+    std::function<void(const std::string&)> m_tell;
     std::unique_ptr<StatisticsModule> m_module;
     bool m_failed = false;
 };

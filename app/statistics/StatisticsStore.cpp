@@ -108,10 +108,11 @@ void StatisticsStore::setAside(const QString& why) {
     const bool moved = !QFileInfo::exists(m_path) || QFile::rename(m_path, aside);
     if (!m_reported) {
         m_reported = true;
-        m_report(moved ? "Les statistiques étaient illisibles : elles sont mises de côté dans " +
-                             aside.toStdString() + " et un nouvel historique commence."
-                       : "Les statistiques ne peuvent pas être enregistrées dans " +
-                             m_path.toStdString() + ".");
+        m_report(moved ? "statistiques illisibles mises de côté dans " +
+                             QFileInfo(aside).fileName().toStdString() +
+                             ", un nouvel historique commence"
+                       : "statistiques non enregistrées dans " +
+                             QFileInfo(m_path).fileName().toStdString());
     }
 }
 

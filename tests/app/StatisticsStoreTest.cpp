@@ -7,6 +7,7 @@
 #include "app/window/MainWindow.h"
 #include "notepad/DocumentsFolder.h"
 #include "settings/ProgramPaths.h"
+#include "tests/app/HandMovedTime.h"
 #include "tests/app/OffscreenApplication.h"
 
 #include <QAbstractAxis>
@@ -145,6 +146,7 @@ TEST_F(StatisticsStoreTest, TheWindowShowsTheSessionsAndExportsThem) {
 TEST_F(StatisticsStoreTest, TheProgramRecordsThroughTheModule) {
     {
         StatisticsLoader loader(QStringLiteral(LETRANO_MODULES), path(), kStart,
+                                [this](const std::string& text) { reports.push_back(text); },
                                 [this](const std::string& text) { reports.push_back(text); });
         loader.record(session(0, 30, 90, 10));
     }
@@ -155,8 +157,10 @@ TEST_F(StatisticsStoreTest, TheProgramRecordsThroughTheModule) {
 }
 
 TEST_F(StatisticsStoreTest, AModuleThatCannotBeOpenedIsSaidOnceAndKeepsNothing) {
+    std::vector<std::string> told;
     StatisticsLoader loader(folder.filePath(QStringLiteral("nowhere")), path(), kStart,
-                            [this](const std::string& text) { reports.push_back(text); });
+                            [this](const std::string& text) { reports.push_back(text); },
+                            [&told](const std::string& text) { told.push_back(text); });
     loader.record(session(0, 30, 90, 10));
     loader.record(session(40, 50, 10, 10));
     loader.showWindow(nullptr, folder.path());
@@ -164,7 +168,49 @@ TEST_F(StatisticsStoreTest, AModuleThatCannotBeOpenedIsSaidOnceAndKeepsNothing) 
     EXPECT_NE(reports[0].find("Les statistiques ne sont pas disponibles"), std::string::npos)
         << reports[0];
     EXPECT_NE(reports[0].find("letrano-statistiques.so"), std::string::npos) << reports[0];
+    EXPECT_TRUE(told.empty());
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+// A history found damaged while the program keeps a session each minute is said in the
+// caption: a box would stop everything until someone answers it, and the user has only
+// the switch.
+TEST_F(StatisticsStoreTest, TroubleWhileKeepingASessionIsSaidInTheCaptionWithoutABox) {
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    settings::ProgramPaths paths;
+    paths.resources = LETRANO_RESOURCES;
+    paths.modules = LETRANO_MODULES;
+    paths.dataFolder = folder.path().toStdString();
+    paths.settingsFile = paths.dataFolder + "/letrano.INI";
+    {
+        QFile settings(QString::fromStdString(paths.settingsFile));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Form]\r\nStatistiques=1\r\n");
+    }
+    FakeTime time;
+    MainWindow window(testApplication(), paths, &time);
+    window.show();
+    bool boxShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&boxShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            boxShown = true;
+            modal->close();
+        }
+    });
+    watch.start(5);
+    window.run([&window] { window.form().notepad().typeText("a"); });
+    wakeAt(time, window, 61000);
+    window.run([] {});
+    QApplication::processEvents();
+    EXPECT_FALSE(boxShown);
+    EXPECT_NE(window.windowTitle().toStdString().find("statistiques illisibles mises de côté"),
+              std::string::npos)
+        << window.windowTitle().toStdString();
 }
 
 // The options of a session show as the menu and "Réglages du contacteur" name them.
