@@ -10,15 +10,12 @@
 set -eu
 built=$1
 replay=$2
-checker=$(dirname "$0")/strip_buttons_on_bus.py
-waiter=$(dirname "$0")/wait_for_window.sh
+here=$(dirname "$0")
+checker=$here/strip_buttons_on_bus.py
 
-for tool in dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || { echo "accessibility test: no bus, $tool is missing"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-    { echo "accessibility test: no bus, at-spi2-core is missing"; exit 77; }
-command -v xvfb-run >/dev/null || { echo "accessibility test: xvfb-run is missing"; exit 1; }
+. "$here/window_session.sh"
+need_bus "accessibility test"
+need_tools "accessibility test" xvfb-run
 
 words=$(printf 'menu Prdictiondemots1\ntext "j"\nwords\n' | "$replay")
 case $words in
@@ -26,36 +23,21 @@ case $words in
 *) echo "accessibility test: the driver offered no words: $words"; exit 1 ;;
 esac
 
-# A runtime folder of its own: the accessibility bus keeps its socket there, and without
-# it every session shares one in the home folder, where another's bus may answer.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
-# A display of its own: a test just before may still hold its own, and xvfb-run
-# would then run this one without a screen.
-XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -n 103 -s "-screen 0 1024x768x24" sh -eu -c '
+own_runtime
+on_screen_with_bus "accessibility test" "$runtime" 103 '
 built=$1
 checker=$2
 words=$3
-waiter=$4
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    echo "accessibility test: the accessibility bus did not start"
-    exit 77
-fi
 folder=$(mktemp -d)
 trap "rm -rf \"\$folder\"" EXIT
-cp "$built/letrano" "$folder/"
-cp -r "$built/Images" "$folder/"
-printf "[Form]\r\nPredictionMots=1\r\n" >"$folder/letrano.INI"
+copy_program "$built" "$folder" "PredictionMots=1\r\n"
 "$folder/letrano" &
 pid=$!
 trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
-id=$(sh "$waiter") || { echo "accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
+id=$(sh "$here/wait_for_window.sh") || { echo "accessibility test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # Words come once a word is begun: "j" typed in the notepad.
 xdotool mousemove --window "$id" 300 450 click 1
 xdotool type "j"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
 /usr/bin/python3 "$checker" "$words"
-' accessibility-test "$built" "$checker" "$words" "$waiter"
+' "$built" "$checker" "$words"

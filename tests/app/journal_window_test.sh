@@ -17,7 +17,8 @@
 set -eu
 built=$1
 mode=$2
-driver=$(dirname "$0")/recovery_on_bus.py
+here=$(dirname "$0")
+driver=$here/recovery_on_bus.py
 case $mode in
 full) server=110 ;;
 link) server=111 ;;
@@ -25,30 +26,11 @@ readonly) server=112 ;;
 *) echo "journal test: no mode $mode"; exit 1 ;;
 esac
 
-for tool in dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || { echo "journal test: no bus, $tool is missing"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-    { echo "journal test: no bus, at-spi2-core is missing"; exit 77; }
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "journal test: $tool is missing"; exit 1; }
-done
-
-# A runtime folder of its own: the accessibility bus keeps its socket there, and without
-# it every session shares one in the home folder, where another's bus may answer.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
-XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
+. "$here/window_session.sh"
+window_test_on_bus "journal test" $server '
 built=$1
 mode=$2
 driver=$3
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    echo "journal test: the accessibility bus did not start"
-    exit 77
-fi
 folder=$(mktemp -d)
 notes=$(mktemp -d)
 mounted=
@@ -62,10 +44,8 @@ if [ "$mode" != link ]; then
         { echo "journal test: no small file system can be mounted here"; exit 77; }
     mounted=1
 fi
-cp "$built/letrano" "$folder/"
-cp -r "$built/Images" "$folder/"
 # Speed 20: a scan step every 500 ms.
-printf "[Form]\r\nVitesse=20\r\n" >"$folder/letrano.INI"
+copy_program "$built" "$folder" "Vitesse=20\r\n"
 
 if [ "$mode" = link ]; then
     /usr/bin/python3 "$driver" link-to "$notes/autre.JOURNAL"
@@ -119,4 +99,4 @@ fi
 /usr/bin/python3 "$driver" check
 wait $pid || { echo "journal test: \"Quitter\" did not end the program cleanly"; exit 1; }
 pid=
-' journal-test "$built" "$mode" "$driver"
+' "$built" "$mode" "$driver"

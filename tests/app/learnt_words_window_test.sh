@@ -13,7 +13,8 @@
 set -eu
 built=$1
 mode=$2
-waiter=$(dirname "$0")/wait_for_window.sh
+here=$(dirname "$0")
+waiter=$here/wait_for_window.sh
 
 case $mode in
 failing) server=130 ;;
@@ -21,9 +22,8 @@ portable) server=131 ;;
 installed) server=132 ;;
 *) echo "learnt words test: no mode $mode"; exit 1 ;;
 esac
-for tool in xvfb-run xdotool xprop openbox; do
-    command -v "$tool" >/dev/null || { echo "learnt words test: $tool is missing"; exit 1; }
-done
+. "$here/window_session.sh"
+need_tools "learnt words test" xvfb-run xdotool xprop openbox
 
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.

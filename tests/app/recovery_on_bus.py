@@ -167,12 +167,7 @@ def link_to():
 def main():
     step = {"write": write, "check": check, "empty": empty, "more": more, "notice": notice,
             "link-to": link_to}[sys.argv[1]]
-    try:
-        print(f"recovery test ({sys.argv[1]}): " + step())
-    except bus.Failure as failure:
-        print(f"recovery test ({sys.argv[1]}): {failure}")
-        return 1
-    return 0
+    return bus.report(f"recovery test ({sys.argv[1]})", step)
 
 
 if __name__ == "__main__":

@@ -12,15 +12,9 @@ built=$1
 here=$(dirname "$0")
 waiter=$here/wait_for_window.sh
 
-command -v speech-dispatcher >/dev/null ||
-    { echo "speech test: speech-dispatcher is not installed"; exit 77; }
-[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
-    { echo "speech test: speech-dispatcher's generic module is missing"; exit 77; }
-ls /usr/lib/*/qt6/plugins/texttospeech/*speechd* >/dev/null 2>&1 ||
-    { echo "speech test: Qt's speech-dispatcher plugin is missing"; exit 77; }
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "speech test: $tool is missing"; exit 1; }
-done
+. "$here/window_session.sh"
+need_speech "speech test"
+need_tools "speech test" xvfb-run xdotool
 
 . "$here/speech_recorder.sh"
 scratch=$(mktemp -d)
@@ -31,12 +25,8 @@ cleanup() {
 trap cleanup EXIT
 said=$scratch/said.txt
 speech_recorder "$scratch" "$said"
-mkdir -p "$scratch/program"
-
-cp "$built/letrano" "$scratch/program/"
-cp -r "$built/Images" "$scratch/program/"
 # Speed 20: a scan step every 500 ms.
-printf '[Form]\r\nVitesse=20\r\nBalayageAuditif=1\r\n' >"$scratch/program/letrano.INI"
+copy_program "$built" "$scratch/program" 'Vitesse=20\r\nBalayageAuditif=1\r\n'
 
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.

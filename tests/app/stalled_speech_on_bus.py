@@ -21,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from switch_on_bus import Failure, find_application, text_boxes, text_of, wait_for, xdotool
+from switch_on_bus import Failure, find_application, report, text_boxes, text_of, wait_for, xdotool
 
 VOICE_ITEMS = ("Balayage auditif", "Écho vocal", "Lire le texte")
 # At speed 20 the scan steps every 0.5 s.
@@ -112,8 +112,8 @@ def voice_comes_back(items, notepad, service, path):
     return f'the items came back once the service went on, and "{TYPED}" typed was said'
 
 
-def main():
-    mode, service, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+def stalled(mode, service, path):
+    """What the window did while the service did not answer."""
     try:
         if mode == "later":
             wait_for(lambda: heard(path), 10, "the voice said nothing while the service answered")
@@ -131,14 +131,14 @@ def main():
         outcome = "the scan went on, the menu opened with the voice items greyed"
         if mode == "back":
             outcome += "; " + voice_comes_back(items, notepad, service, path)
-        print(f"stalled speech test ({mode}): {outcome}")
-    except Failure as failure:
-        print(f"stalled speech test ({mode}): {failure}")
-        return 1
+        return outcome
     except GLib.Error as error:
-        print(f"stalled speech test ({mode}): the window did not answer: {error.message}")
-        return 1
-    return 0
+        raise Failure(f"the window did not answer: {error.message}") from None
+
+
+def main():
+    mode, service, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    return report(f"stalled speech test ({mode})", lambda: stalled(mode, service, path))
 
 
 if __name__ == "__main__":

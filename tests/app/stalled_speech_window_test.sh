@@ -22,7 +22,6 @@ closer=$2
 mode=$3
 here=$(dirname "$0")
 driver=$here/stalled_speech_on_bus.py
-waiter=$here/wait_for_window.sh
 
 case $mode in
 # Speed 20: a scan step every 500 ms.
@@ -33,20 +32,10 @@ later) settings="Vitesse=20\r\nBalayageAuditif=1\r\n" server=118 ;;
 *) echo "stalled speech test: no mode $mode"; exit 1 ;;
 esac
 
-command -v speech-dispatcher >/dev/null ||
-    { echo "stalled speech test: speech-dispatcher is not installed"; exit 77; }
-[ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
-    { echo "stalled speech test: speech-dispatcher's generic module is missing"; exit 77; }
-ls /usr/lib/*/qt6/plugins/texttospeech/*speechd* >/dev/null 2>&1 ||
-    { echo "stalled speech test: Qt's speech-dispatcher plugin is missing"; exit 77; }
-for tool in dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || { echo "stalled speech test: no bus, $tool is missing"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-    { echo "stalled speech test: no bus, at-spi2-core is missing"; exit 77; }
-for tool in xvfb-run xdotool timeout; do
-    command -v "$tool" >/dev/null || { echo "stalled speech test: $tool is missing"; exit 1; }
-done
+. "$here/window_session.sh"
+need_speech "stalled speech test"
+need_bus "stalled speech test"
+need_tools "stalled speech test" xvfb-run xdotool timeout
 
 . "$here/speech_recorder.sh"
 scratch=$(mktemp -d)
@@ -60,10 +49,7 @@ cleanup() {
 trap cleanup EXIT
 said=$scratch/said.txt
 speech_recorder "$scratch" "$said"
-mkdir -p "$scratch/program"
-cp "$built/letrano" "$scratch/program/"
-cp -r "$built/Images" "$scratch/program/"
-printf "[Form]\r\n$settings" >"$scratch/program/letrano.INI"
+copy_program "$built" "$scratch/program" "$settings"
 
 export XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home"
 speech-dispatcher --spawn >/dev/null 2>&1 || true
@@ -77,28 +63,20 @@ done
 service=$(cat "$service_pid")
 [ "$mode" = later ] || kill -STOP "$service"
 
-# A display of its own: a test just before may still hold its own, and xvfb-run
-# would then run this one without a screen.
-SPEECHD_ADDRESS="unix_socket:$socket" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-dbus-run-session -- xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
+export SPEECHD_ADDRESS="unix_socket:$socket"
+on_screen_with_bus "stalled speech test ($mode)" "$XDG_RUNTIME_DIR" $server '
 folder=$1
 closer=$2
 mode=$3
 driver=$4
-waiter=$5
-service=$6
-said=$7
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    echo "stalled speech test ($mode): the accessibility bus did not start"
-    exit 77
-fi
+service=$5
+said=$6
 "$folder/letrano" &
 pid=$!
 # A frozen window takes no SIGTERM: it is killed.
 trap "kill -KILL $pid 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
 fail() { echo "stalled speech test ($mode): $*"; exit 1; }
-id=$(timeout 5 sh "$waiter") || fail "no window within five seconds"
+id=$(timeout 5 sh "$here/wait_for_window.sh") || fail "no window within five seconds"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first;
 # -B: the drivers import each other, and leave no bytecode in the sources.
 timeout 90 /usr/bin/python3 -B "$driver" "$mode" "$service" "$said" || exit 1
@@ -117,4 +95,4 @@ wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 grep -q "^Clavier=" "$folder/letrano.INI" || fail "the settings were not written at the end"
 echo "stalled speech test ($mode): ended within two seconds, its settings written"
-' stalled-speech-test "$scratch/program" "$closer" "$mode" "$driver" "$waiter" "$service" "$said"
+' "$scratch/program" "$closer" "$mode" "$driver" "$service" "$said"

@@ -51,6 +51,16 @@ def wait_for(value, seconds, what):
     raise Failure(what)
 
 
+def report(name, outcome):
+    """Prints `name` and what `outcome()` says it saw, or why it failed; the exit status."""
+    try:
+        print(f"{name}: " + outcome())
+    except Failure as failure:
+        print(f"{name}: {failure}")
+        return 1
+    return 0
+
+
 def find_application():
     def letrano():
         for application in pyatspi.Registry.getDesktop(0):
@@ -228,13 +238,12 @@ def main():
     scenario = {"keyboard": keyboard, "step": step, "signs": signs,
                 "restpair": lambda *a: rest_pair(*a, "a"),
                 "restbounce": lambda *a: rest_pair(*a, "")}[sys.argv[1]]
-    try:
+
+    def outcome():
         scan_box, notepad = text_boxes(find_application())
-        print(f"switch test ({sys.argv[1]}): " + scenario(scan_box, notepad, sys.argv[2]))
-    except Failure as failure:
-        print(f"switch test ({sys.argv[1]}): {failure}")
-        return 1
-    return 0
+        return scenario(scan_box, notepad, sys.argv[2])
+
+    return report(f"switch test ({sys.argv[1]})", outcome)
 
 
 if __name__ == "__main__":

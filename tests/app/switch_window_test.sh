@@ -14,9 +14,9 @@
 set -eu
 built=$1
 mode=$2
-driver=$(dirname "$0")/switch_on_bus.py
-[ "$mode" = letters ] && driver=$(dirname "$0")/letters_on_bus.py
-waiter=$(dirname "$0")/wait_for_window.sh
+here=$(dirname "$0")
+driver=$here/switch_on_bus.py
+[ "$mode" = letters ] && driver=$here/letters_on_bus.py
 
 case $mode in
 # Speed 20: a scan step every 500 ms.
@@ -29,43 +29,19 @@ letters) settings="Vitesse=20\r\nLettresProbables=1\r\n" server=114 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
-for tool in dbus-run-session dbus-send; do
-    command -v "$tool" >/dev/null || { echo "switch test: no bus, $tool is missing"; exit 77; }
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-    { echo "switch test: no bus, at-spi2-core is missing"; exit 77; }
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "switch test: $tool is missing"; exit 1; }
-done
-
-# A runtime folder of its own: the accessibility bus keeps its socket there, and without
-# it every session shares one in the home folder, where another's bus may answer.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
-# A display of its own: a test just before may still hold its own, and xvfb-run
-# would then run this one without a screen.
-XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
-xvfb-run -a -n $server -s "-screen 0 1024x768x24" sh -eu -c '
+. "$here/window_session.sh"
+window_test_on_bus "switch test" $server '
 built=$1
 mode=$2
 settings=$3
 driver=$4
-waiter=$5
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
-    echo "switch test: the accessibility bus did not start"
-    exit 77
-fi
 folder=$(mktemp -d)
 trap "rm -rf \"\$folder\"" EXIT
-cp "$built/letrano" "$folder/"
-cp -r "$built/Images" "$folder/"
-printf "[Form]\r\n$settings" >"$folder/letrano.INI"
+copy_program "$built" "$folder" "$settings"
 "$folder/letrano" &
 pid=$!
 trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
-id=$(sh "$waiter") || { echo "switch test: no window titled \"Letrano - Sans titre\""; exit 1; }
+id=$(sh "$here/wait_for_window.sh") || { echo "switch test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # The keys go to the notepad, as when the carer last clicked in it.
 if [ "$mode" = keyboard ]; then
     xdotool mousemove --window "$id" 300 450 click 1
@@ -73,4 +49,4 @@ fi
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first;
 # -B: the drivers import each other, and leave no bytecode in the sources.
 /usr/bin/python3 -B "$driver" "$mode" "$id"
-' switch-test "$built" "$mode" "$settings" "$driver" "$waiter"
+' "$built" "$mode" "$settings" "$driver"

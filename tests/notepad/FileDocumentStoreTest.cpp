@@ -10,6 +10,7 @@
 #include "core/Failure.h"
 #include "core/FileWrites.h"
 #include "notepad/Notepad.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -30,11 +30,8 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace letrano::notepad {
@@ -42,14 +39,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNogroup = 65534;
-
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
-
+using test::ChildAnswer;
+using test::kNobody;
+using test::kNogroup;
 using test::namesIn;
+using test::runningAsRoot;
 using test::readBytes;
 using test::writeBytes;
 
@@ -133,88 +127,13 @@ void capMemory() {
     }
 }
 
-// What the child tells: "=" and what the body returned, or "!" and why it could not run it.
-std::string childAnswer(bool ordinaryUser, const fs::path& folder,
-                        const std::function<std::string()>& body) {
-    if (ordinaryUser && runningAsRoot()) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
-            return std::string("!this process cannot become nobody: ") + std::strerror(errno);
-        if (::access(folder.c_str(), X_OK) != 0)
-            return "!nobody cannot reach " + folder.string();
-    }
-    capMemory();
-    try {
-        // Appended, not "=" + body(): GCC 12 at -O3 warns wrongly on that (GCC bug 105329).
-        return std::string(1, '=').append(body());
-    } catch (const std::exception& e) {
-        return std::string("=unexpected failure: ") + e.what();
-    }
-}
-
-struct ChildAnswer {
-    bool ran;         // false: the child could not become nobody, `said` says why
-    std::string said; // what the body returned
-};
-
-// Runs `body` in a child process and gives back what it returned. With `ordinaryUser`,
-// when the tests run as root, the child first becomes nobody (working in `folder`). A
-// child that has not answered within a minute is killed: a store that hangs fails the
-// test instead of hanging it.
-ChildAnswer inChild(bool ordinaryUser, const fs::path& folder,
-                    const std::function<std::string()>& body) {
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return {true, "no pipe"};
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return {true, "no child process"};
-    }
-    if (child == 0) {
-        ::close(ends[0]);
-        const std::string said = childAnswer(ordinaryUser, folder, body);
-        std::size_t done = 0;
-        while (done < said.size()) {
-            const ssize_t put = ::write(ends[1], said.data() + done, said.size() - done);
-            if (put <= 0)
-                break;
-            done += static_cast<std::size_t>(put);
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!ended) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{ends[0], POLLIN, 0};
-        const int polled =
-            ::poll(&ready, 1, static_cast<int>(std::max<long long>(0, left.count())));
-        if (polled < 0 && errno == EINTR)
-            continue;
-        if (polled <= 0)
-            break;
-        char buffer[4096];
-        const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        ended = got <= 0;
-        if (got > 0)
-            said.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(ends[0]);
-    if (!ended)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!ended)
-        return {true, "no answer within a minute"};
-    if (said.empty())
-        return {true, "the child ended without answering"};
-    return {said[0] == '=', said.substr(1)};
+// Runs a store's body in a child process whose memory is capped (see capMemory).
+ChildAnswer inCappedChild(bool ordinaryUser, const fs::path& folder,
+                          const std::function<std::string()>& body) {
+    return test::inChild(ordinaryUser, folder, [&] {
+        capMemory();
+        return body();
+    });
 }
 
 // --- saving -------------------------------------------------------------------------
@@ -292,7 +211,7 @@ TEST_F(FileDocumentStoreSaveTest, AnotherUsersWritableFileIsSaved) {
 
         const std::string data = dataFolder();
         const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau", data); });
+            inCappedChild(true, m_folder.path(), [&] { return saving(path, "nouveau", data); });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, "saved") << c.folder;
@@ -314,7 +233,7 @@ TEST_F(FileDocumentStoreSaveTest, AFileTheUserMayNotWriteIsRefusedAndUntouched) 
     const ino_t inode = statusOf(path).st_ino;
 
     const ChildAnswer answer =
-        inChild(true, m_folder.path(), [&] { return saving(path, "nouveau"); });
+        inCappedChild(true, m_folder.path(), [&] { return saving(path, "nouveau"); });
     if (!answer.ran)
         GTEST_SKIP() << answer.said;
     EXPECT_EQ(answer.said, cannotCreate(path, "Accès refusé"));
@@ -339,7 +258,7 @@ TEST_F(FileDocumentStoreSaveTest, AWritableFileInAFolderTheUserMayNotWriteIsSave
 
     for (const std::string& text : {std::string("court"), longer, std::string()}) {
         const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, text, data); });
+            inCappedChild(true, m_folder.path(), [&] { return saving(path, text, data); });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, "saved") << text.size() << " bytes";
@@ -391,8 +310,9 @@ TEST_F(FileDocumentStoreSaveTest, InPlaceCutShortTheOldVersionStaysWholeInTheDat
     std::vector<std::string> copies;
     for (const auto& c : cases) {
         writeBytes(path, old);
-        const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, text, data, c.writeNew); });
+        const ChildAnswer answer = inCappedChild(true, m_folder.path(), [&] {
+            return saving(path, text, data, c.writeNew);
+        });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, c.said) << c.name;
@@ -439,7 +359,7 @@ TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutACopyOfTheOldVersionNothingIsWri
         ::chmod(path.c_str(), c.fileMode);
         const ino_t inode = statusOf(path).st_ino;
         const ChildAnswer answer =
-            inChild(true, m_folder.path(), [&] { return saving(path, "nouveau", c.folder); });
+            inCappedChild(true, m_folder.path(), [&] { return saving(path, "nouveau", c.folder); });
         if (!answer.ran)
             GTEST_SKIP() << answer.said;
         EXPECT_EQ(answer.said, c.said) << c.name;
@@ -463,7 +383,7 @@ TEST_F(FileDocumentStoreSaveTest, InPlaceWithoutRoomTheFileStaysWhole) {
     closeDocumentFolder();
     const std::string bigger(256 * 1024, 'x');
 
-    const ChildAnswer answer = inChild(true, m_folder.path(), [&] {
+    const ChildAnswer answer = inCappedChild(true, m_folder.path(), [&] {
         // The file size limit stands for a full disk: beyond 16 KiB nothing is written.
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16 * 1024, 16 * 1024};
@@ -591,7 +511,8 @@ TEST_F(FileDocumentStoreOpenTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) 
     for (const Case& c : cases) {
         if (!fs::exists(c.path))
             continue;
-        const ChildAnswer answer = inChild(false, m_folder.path(), [&] { return opening(c.path); });
+        const ChildAnswer answer =
+            inCappedChild(false, m_folder.path(), [&] { return opening(c.path); });
         EXPECT_EQ(answer.said, cannotOpen(c.path, c.cause));
     }
 }

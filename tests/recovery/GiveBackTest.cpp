@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/JournalBatch.h"
+#include "tests/support/DriverInFolder.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
-#include "tools/replay/AlwaysLoadedMasks.h"
-#include "tools/replay/ReplayRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,6 @@
 
 namespace letrano::replay {
 namespace {
-
-using test::TempFolder;
 
 // A journal of one event that typed `text`.
 std::string journalOf(const std::string& text) {
@@ -32,21 +29,10 @@ std::string journalOf(const std::string& text) {
 }
 
 // The program on the driver, its files in a folder of the test's own.
-class GiveBackTest : public ::testing::Test {
+class GiveBackTest : public test::DriverInFolder {
 protected:
-    void start() { runner.start(folder / "letrano.INI"); }
-    std::string run(const std::string& script) {
-        const auto before = out.str().size();
-        std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);)
-            runner.runLine(line);
-        return out.str().substr(before);
-    }
+    GiveBackTest() : DriverInFolder("giveback") {}
     const std::string& caption() { return runner.form().caption(); }
-    TempFolder folder{"giveback"};
-    AlwaysLoadedMasks masks;
-    std::ostringstream out;
-    ReplayRunner runner{masks, out};
 };
 
 TEST_F(GiveBackTest, TheCaptionSaysATextWasGivenBackUntilTheUserWritesOn) {

@@ -1,20 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery/JournalFile.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,39 +56,11 @@ NotepadState foundAt(const std::string& path) {
 // What `body` returns when run by a user who owns nothing in `folder` but the folder
 // itself: nobody, in a child process, when the tests run as root, who may open anything.
 std::string asAnotherUser(const std::string& folder, const std::function<std::string()>& body) {
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNogroup = 65534;
-    if (::geteuid() != 0)
+    if (!test::runningAsRoot())
         return body();
-    if (::chown(folder.c_str(), kNobody, kNogroup) != 0)
+    if (::chown(folder.c_str(), test::kNobody, test::kNogroup) != 0)
         return "the folder cannot be given to nobody";
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        const std::string said =
-            ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0
-                ? body()
-                : std::string("cannot become nobody: ") + std::strerror(errno);
-        for (std::size_t done = 0; done < said.size();) {
-            const ssize_t put = ::write(ends[1], said.data() + done, said.size() - done);
-            if (put <= 0)
-                break;
-            done += static_cast<std::size_t>(put);
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(got));
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return said;
+    return test::inChild(true, folder, body).said;
 }
 
 // The id of a program that has ended.

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/DriverInFolder.h"
 #include "tests/support/TempFolder.h"
-#include "tools/replay/AlwaysLoadedMasks.h"
-#include "tools/replay/ReplayRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@ namespace letrano::replay {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFolder;
 
 // A word is learnt as the space after it comes.
 constexpr const char* kWord = "type \"zygomatique\"\ntype \" \"";
@@ -26,26 +24,14 @@ constexpr const char* kTyped = "menu Prdictiondemots1\ntype \"zygomatique\"\ntyp
 constexpr const char* kMinuteLater = "wait 61000\ntype \"x\"";
 
 // The program on the driver, its files in a folder of the test's own.
-class LearntWordsKeepingTest : public ::testing::Test {
+class LearntWordsKeepingTest : public test::DriverInFolder {
 protected:
-    void start() { runner.start(folder / "letrano.INI"); }
-    std::string run(const std::string& script) {
-        const auto before = out.str().size();
-        std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);)
-            runner.runLine(line);
-        return out.str().substr(before);
-    }
+    LearntWordsKeepingTest() : DriverInFolder("learnt") {}
     std::string wordsPath() const { return folder / "letrano.MOTS"; }
     bool wordsKept() const {
         return fs::is_regular_file(wordsPath()) &&
                test::readBytes(wordsPath()).find("zygomatique") != std::string::npos;
     }
-
-    TempFolder folder{"learnt"};
-    AlwaysLoadedMasks masks;
-    std::ostringstream out;
-    ReplayRunner runner{masks, out};
 };
 
 // "Quitter" writes no settings, but what the user taught the program stays.
