@@ -34,7 +34,8 @@ waiter=$3
 root=$(mktemp -d)
 pid=
 wm=
-trap "[ -n \"\$pid\" ] && kill \$pid 2>/dev/null; [ -n \"\$wm\" ] && kill \$wm 2>/dev/null; rm -rf \"\$root\"" EXIT
+# The program ended by the signal still writes its files: the folder goes after it.
+trap "[ -n \"\$pid\" ] && kill \$pid 2>/dev/null && wait \$pid; [ -n \"\$wm\" ] && kill \$wm 2>/dev/null; rm -rf \"\$root\" || true" EXIT
 fail() { echo "learnt words test ($mode): $*"; exit 1; }
 
 # Where the program lies, and where its settings and what it learns go.
