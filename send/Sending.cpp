@@ -117,6 +117,7 @@ void Sending::afterEvent() {
     if (focused == m_focused)
         return;
     m_focused = std::move(focused);
+    m_notice.clear();
     // A password field is never a destination: the line says why there is none.
     if (m_focused && m_focused->password)
         m_destination.reset();
