@@ -7,6 +7,7 @@
 #include "app/platform/Pictures.h"
 #include "scan/ScanTables.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace letrano::app {
@@ -15,6 +16,8 @@ namespace {
 
 // Right of "parcours", on its line.
 const QRect kReadKeyPlace(128, 192, 81, 22);
+const QRect kSendKeyPlace(216, 192, 81, 22);
+const QRect kToKeyPlace(304, 192, 81, 22);
 
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
@@ -68,6 +71,37 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
     return key;
 }
 
+// A key of the command row's end, hidden until its option shows it.
+KeyButton* makeAddedKey(KeyboardPanel* panel, int number, const QRect& place,
+                        const char* caption) {
+    auto* key = new KeyButton(number, panel);
+    key->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    key->setGeometry(place);
+    key->setCaption(QString::fromLatin1(caption));
+    key->setAccessibleName(QString::fromStdString(commandKeyName(number)));
+    key->hide();
+    QObject::connect(key, &KeyButton::clicked, panel, &KeyboardPanel::keyClicked);
+    return key;
+}
+
+// The keys of a row that a destination's key covers on the page of destinations: from
+// its own up to the next destination's, "abc" or the row's end.
+QRect destinationPlace(int button) {
+    const scan::KeyButtonInfo& first = scan::keyButton(button);
+    int last = button;
+    while (last + 1 < scan::kBackButton && scan::keyButton(last + 1).top == first.top &&
+           std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
+                     last + 1) == scan::kDestinationButtons.end())
+        ++last;
+    const scan::KeyButtonInfo& end = scan::keyButton(last);
+    return QRect(first.left, first.top, end.left + end.width - first.left, first.height);
+}
+
+bool holdsDestination(int button) {
+    return std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
+                     button) != scan::kDestinationButtons.end();
+}
+
 } // namespace
 
 KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
@@ -95,14 +129,11 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     m_mask->setGeometry(scan::kMaskArea.left, scan::kMaskArea.top, scan::kMaskArea.width,
                         scan::kMaskArea.height);
     m_keys[scan::kBrowseButton - 1] = makeKey(this, scan::kBrowseButton);
-    // "lire" beside "parcours", while a voice option asks for it.
-    m_readKey = new KeyButton(scan::kReadButton, this);
-    m_readKey->setObjectName(QStringLiteral("SpeedButton%1").arg(scan::kReadButton));
-    m_readKey->setGeometry(kReadKeyPlace);
-    m_readKey->setCaption(QString::fromLatin1(scan::kReadCommand));
-    m_readKey->setAccessibleName(QString::fromStdString(commandKeyName(scan::kReadButton)));
-    m_readKey->hide();
-    QObject::connect(m_readKey, &KeyButton::clicked, this, &KeyboardPanel::keyClicked);
+    // "lire" beside "parcours", while a voice option asks for it, then "envoyer" and
+    // "vers" while the program writes into other applications.
+    m_readKey = makeAddedKey(this, scan::kReadButton, kReadKeyPlace, scan::kReadCommand);
+    m_sendKey = makeAddedKey(this, scan::kSendButton, kSendKeyPlace, scan::kSendCommand);
+    m_toKey = makeAddedKey(this, scan::kToButton, kToKeyPlace, scan::kToCommand);
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
@@ -132,9 +163,12 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         if (m_drawnFuchsia != 0)
             key(m_drawnFuchsia)->setTextColour(kHighlightedKeyTextColour);
     }
-    m_readKey->setVisible(keyboard.readKeyShown);
-    if (keyboard.isDown(scan::kReadButton))
-        highlighted = m_readKey;
+    drawPage(keyboard.destinations.up);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey}) {
+        added->setVisible(added == m_readKey ? keyboard.readKeyShown : keyboard.sendKeysShown);
+        if (keyboard.isDown(added->number()))
+            highlighted = added;
+    }
     // The key that was down goes up before another goes down, so that a screen reader
     // hears the highlight leave before it comes.
     if (highlighted != m_downKey) {
@@ -152,7 +186,25 @@ void KeyboardPanel::applyFont(const QFont& font) {
     setFont(font);
     for (KeyButton* key : m_keys)
         key->setFont(font);
-    m_readKey->setFont(font);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
+        added->setFont(font);
+}
+
+void KeyboardPanel::drawPage(bool up) {
+    // On the page of destinations each name spans the keys up to the next one, so that
+    // it can be read; the keys it covers give it their place.
+    if (up == m_drawnPage)
+        return;
+    m_drawnPage = up;
+    for (int number = 1; number < scan::kBackButton; ++number) {
+        KeyButton* shown = key(number);
+        const scan::KeyButtonInfo& info = scan::keyButton(number);
+        if (holdsDestination(number))
+            shown->setGeometry(up ? destinationPlace(number)
+                                  : QRect(info.left, info.top, info.width, info.height));
+        else
+            shown->setVisible(!up);
+    }
 }
 
 } // namespace letrano::app

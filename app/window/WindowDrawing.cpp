@@ -99,6 +99,13 @@ void MainWindow::refresh() {
     if (changed(m_shownTexts.phase, keyboard.phase))
         m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());
+    m_sendLine->setVisible(options.sendElsewhere);
+    if (options.sendElsewhere) {
+        const send::Sending& sending = m_form.sending();
+        if (changed(m_shownTexts.sendLine,
+                    sending.notice().empty() ? sending.line() : sending.notice()))
+            m_sendLine->setText(QString::fromStdString(m_shownTexts.sendLine));
+    }
     if (changed(m_shownTexts.restZone, m_form.restZoneCaption()) ||
         m_form.restZoneYellow() != m_restZone->isYellow())
         m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));
