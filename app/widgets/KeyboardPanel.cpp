@@ -16,11 +16,16 @@ namespace {
 
 // Right of "parcours", on its line.
 const QRect kReadKeyPlace(128, 192, 81, 22);
-const QRect kSendKeyPlace(216, 192, 81, 22);
-const QRect kToKeyPlace(304, 192, 81, 22);
+const QRect kSendKeyPlace(216, 192, 97, 22);
+const QRect kToKeyPlace(320, 192, 57, 22);
 
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
+
+bool holdsDestination(int button) {
+    return std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
+                     button) != scan::kDestinationButtons.end();
+}
 
 // A character key shows its caption and is named after it. `drawn` is the caption it
 // was last given, as the keyboard holds it: most scan steps change none.
@@ -29,7 +34,10 @@ void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::strin
     if (caption == drawn)
         return;
     drawn = caption;
-    const QString shown = fromCp1252(caption);
+    QString shown = fromCp1252(caption);
+    // A destination's name is cut to its key's width; the scan box shows it whole.
+    if (keyboard.destinations.up && holdsDestination(key->number()))
+        shown = key->fontMetrics().elidedText(shown, Qt::ElideRight, key->width() - 8);
     if (shown == key->caption())
         return;
     key->setCaption(shown);
@@ -71,6 +79,14 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
     return key;
 }
 
+// Names are longer than a key's sign: the same family, smaller and plain.
+QFont nameFont(const QFont& keys) {
+    QFont font = keys;
+    font.setPixelSize(13);
+    font.setBold(false);
+    return font;
+}
+
 // A key of the command row's end, hidden until its option shows it.
 KeyButton* makeAddedKey(KeyboardPanel* panel, int number, const QRect& place,
                         const char* caption) {
@@ -90,16 +106,10 @@ QRect destinationPlace(int button) {
     const scan::KeyButtonInfo& first = scan::keyButton(button);
     int last = button;
     while (last + 1 < scan::kBackButton && scan::keyButton(last + 1).top == first.top &&
-           std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
-                     last + 1) == scan::kDestinationButtons.end())
+           !holdsDestination(last + 1))
         ++last;
     const scan::KeyButtonInfo& end = scan::keyButton(last);
     return QRect(first.left, first.top, end.left + end.width - first.left, first.height);
-}
-
-bool holdsDestination(int button) {
-    return std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
-                     button) != scan::kDestinationButtons.end();
 }
 
 } // namespace
@@ -118,6 +128,7 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     keyboardFont.setPixelSize(19);
     keyboardFont.setBold(true);
     setFont(keyboardFont);
+    m_nameFont = nameFont(keyboardFont);
 
     // Back to front as the panel stacks them: the keys, the line, the mask over the
     // key rows, then "parcours" below it.
@@ -140,6 +151,7 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
     // What the keys were given last is kept here, so that a step touches only the
     // keys it changes: two or three, and a row's cover.
     KeyButton* highlighted = nullptr;
+    drawPage(keyboard.destinations.up);
     for (KeyButton* key : m_keys) {
         const int number = key->number();
         if (keyboard.isDown(number))
@@ -163,7 +175,6 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         if (m_drawnFuchsia != 0)
             key(m_drawnFuchsia)->setTextColour(kHighlightedKeyTextColour);
     }
-    drawPage(keyboard.destinations.up);
     for (KeyButton* added : {m_readKey, m_sendKey, m_toKey}) {
         added->setVisible(added == m_readKey ? keyboard.readKeyShown : keyboard.sendKeysShown);
         if (keyboard.isDown(added->number()))
@@ -188,6 +199,7 @@ void KeyboardPanel::applyFont(const QFont& font) {
         key->setFont(font);
     for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
         added->setFont(font);
+    m_nameFont = nameFont(font);
 }
 
 void KeyboardPanel::drawPage(bool up) {
@@ -199,10 +211,11 @@ void KeyboardPanel::drawPage(bool up) {
     for (int number = 1; number < scan::kBackButton; ++number) {
         KeyButton* shown = key(number);
         const scan::KeyButtonInfo& info = scan::keyButton(number);
-        if (holdsDestination(number))
+        if (holdsDestination(number)) {
             shown->setGeometry(up ? destinationPlace(number)
                                   : QRect(info.left, info.top, info.width, info.height));
-        else
+            shown->setFont(up ? m_nameFont : font());
+        } else
             shown->setVisible(!up);
     }
 }

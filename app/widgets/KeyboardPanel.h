@@ -38,6 +38,7 @@ private:
     KeyButton* m_sendKey = nullptr;
     KeyButton* m_toKey = nullptr;
     bool m_drawnPage = false;
+    QFont m_nameFont; // the destinations' names on the page
     // What the keys were given last: captions, covers, the fuchsia caption's key
     // and the key shown down.
     std::array<std::string, scan::kCharacterKeyCount> m_drawnCaptions{};
