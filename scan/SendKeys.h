@@ -20,8 +20,6 @@ inline constexpr int kSendButton = 79;
 inline constexpr int kToButton = 80;
 inline constexpr const char* kSendCommand = "envoyer";
 inline constexpr const char* kToCommand = "vers";
-// The last button a press may name.
-inline constexpr int kLastButton = kToButton;
 
 // The page of destinations that "vers" brings up in place of the character keys: two
 // destinations to a key row, each drawn across half of it so that its name can be

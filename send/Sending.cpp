@@ -27,7 +27,9 @@ std::string sentForm(std::string_view notepadText) {
     return utf8;
 }
 
-std::string notepadForm(std::string_view utf8) {
+// UTF-8 in the notepad's character set, a line break as CR LF; what the set cannot hold
+// becomes `missing`, or is left out without one.
+std::string notepadForm(std::string_view utf8, std::optional<char> missing = std::nullopt) {
     std::string text;
     while (!utf8.empty()) {
         const std::optional<char32_t> character = notepad::takeUtf8Character(utf8);
@@ -37,21 +39,10 @@ std::string notepadForm(std::string_view utf8) {
             text += '\r';
         if (const auto byte = notepad::unicodeToCp1252(*character))
             text += static_cast<char>(*byte);
+        else if (missing)
+            text += *missing;
     }
     return text;
-}
-
-// A name on a key: what the notepad's character set cannot show becomes "?".
-std::string keyCaption(std::string_view utf8) {
-    std::string caption;
-    while (!utf8.empty()) {
-        const std::optional<char32_t> character = notepad::takeUtf8Character(utf8);
-        if (!character)
-            break;
-        const auto byte = notepad::unicodeToCp1252(*character);
-        caption += byte ? static_cast<char>(*byte) : '?';
-    }
-    return caption;
 }
 
 bool blank(std::string_view text) {
@@ -182,7 +173,7 @@ void Sending::showDestinations() {
     }
     std::vector<std::string> names;
     for (const Destination& destination : m_offered)
-        names.push_back(keyCaption(destinationName(destination)));
+        names.push_back(notepadForm(destinationName(destination), '?'));
     m_notice.clear();
     m_keyboard.showDestinations(std::move(names));
 }
