@@ -101,7 +101,6 @@ void MainWindow::buildSurface() {
     // Under the notepad, while the program writes into other applications.
     m_sendLine = new QLabel(m_surface);
     m_sendLine->setGeometry(8, 540, 777, 17);
-    m_sendLine->setAccessibleName(QStringLiteral("Destination"));
     m_sendLine->setAttribute(Qt::WA_NoMousePropagation);
     m_sendLine->hide();
 
