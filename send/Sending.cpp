@@ -107,7 +107,14 @@ void Sending::afterEvent() {
     std::optional<Destination> focused = m_port->lastFocused();
     if (focused == m_focused)
         return;
+    // A field is known by its handle: a new title of its window is no new focus, and
+    // leaves a choice the user made in place.
+    const bool moved = !focused || !m_focused || focused->id != m_focused->id;
+    if (!moved && m_destination && m_destination->id == focused->id)
+        m_destination = focused;
     m_focused = std::move(focused);
+    if (!moved)
+        return;
     m_notice.clear();
     // A password field is never a destination: the line says why there is none.
     if (m_focused && m_focused->password)
