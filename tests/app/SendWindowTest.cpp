@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of writing into other applications: the keys, the destination's
 // line, the options' items and the page of destinations drawn across the key rows.
+#include "app/dialogs/SentTextsDialog.h"
 #include "app/platform/Cp1252Text.h"
 #include "app/window/MainWindow.h"
 
@@ -106,6 +107,20 @@ TEST_F(SendWindowTest, ThePageOfDestinationsSpansTheKeyRows) {
     EXPECT_EQ(key(1)->geometry(), firstKey);
     EXPECT_EQ(key(1)->caption(), QStringLiteral("a"));
     EXPECT_TRUE(key(2)->isVisible());
+}
+
+// The newest first, with its date and destination; the one chosen is the record's own.
+TEST(SentTextsDialogTest, TheNewestComesFirstAndTheChoiceIsTheRecordsOwn) {
+    send::SentTexts sent;
+    sent.add({"2027-01-03 08:15", "Mousepad – Sans titre 1", "Bonjour Marie"});
+    sent.add({"2027-01-03 08:20", "XTerm", "ls\ncd"});
+    SentTextsDialog dialog(sent, nullptr);
+    ASSERT_EQ(dialog.list()->count(), 2);
+    EXPECT_EQ(dialog.list()->item(0)->text(), QStringLiteral("2027-01-03 08:20 – XTerm\nls\ncd"));
+    EXPECT_EQ(dialog.chosen(), 1u);
+    dialog.list()->setCurrentRow(1);
+    EXPECT_EQ(dialog.chosen(), 0u);
+    EXPECT_EQ(SentTextsDialog(send::SentTexts{}, nullptr).chosen(), std::nullopt);
 }
 
 } // namespace
