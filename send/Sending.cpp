@@ -69,7 +69,7 @@ void Sending::EnvoyeravecEntre1Click() {
 
 void Sending::setOptions(bool on, bool withReturn) {
     m_options.sendElsewhere = on;
-    m_options.sendWithReturn = on && withReturn;
+    m_options.sendWithReturn = withReturn;
     showKeys();
 }
 
