@@ -75,7 +75,7 @@ MainForm::MainForm(const Desktop& desktop)
                   return scan::WritingStats::InForce{m_speed.position(),
                                                      scan::optionsInForce(m_options)};
               }),
-      m_sending(m_keyboard, m_options, m_notepad, m_voice, m_words),
+      m_sending(m_keyboard, m_options, m_notepad, m_documents, m_voice, m_words),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice,
                     m_stats, m_sending),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),

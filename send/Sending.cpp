@@ -52,9 +52,10 @@ bool blank(std::string_view text) {
 } // namespace
 
 Sending::Sending(scan::KeyboardState& keyboard, scan::ScanOptions& options,
-                 notepad::Notepad& notepad, scan::Voice& voice, scan::WordPrediction& words)
-    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_voice(voice),
-      m_words(words), m_date(localDate) {}
+                 notepad::Notepad& notepad, notepad::Documents& documents, scan::Voice& voice,
+                 scan::WordPrediction& words)
+    : m_keyboard(keyboard), m_options(options), m_notepad(notepad), m_documents(documents),
+      m_voice(voice), m_words(words), m_date(localDate) {}
 
 void Sending::Ecriredanslesautresapplications1Click() {
     m_options.sendElsewhere = !m_options.sendElsewhere;
@@ -148,6 +149,10 @@ void Sending::delivered(const Delivery& delivery, const std::string& text) {
         const bool kept = m_sent.add({m_date(), destinationName(*m_destination), text});
         m_notepad.clear();
         m_notepad.setModified(false);
+        // The next message is a new text: saving it must not write over the document
+        // whose text went away.
+        if (m_documents.path() != notepad::Documents::kUntitled)
+            m_documents.SetDocumentTitle(notepad::Documents::kUntitled);
         m_notice = sentNotice(*m_destination, m_options.sendWithReturn && !delivery.returnSent);
         if (!kept)
             m_notice += " ; il n'a pas pu être gardé dans les textes envoyés";

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "notepad/Documents.h"
 #include "notepad/Notepad.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
@@ -24,7 +25,8 @@ namespace letrano::send {
 class Sending {
 public:
     Sending(scan::KeyboardState& keyboard, scan::ScanOptions& options,
-            notepad::Notepad& notepad, scan::Voice& voice, scan::WordPrediction& words);
+            notepad::Notepad& notepad, notepad::Documents& documents, scan::Voice& voice,
+            scan::WordPrediction& words);
 
     // The desktop's side; without one nothing can be written elsewhere.
     void usePort(Destinations& port) { m_port = &port; }
@@ -68,6 +70,7 @@ private:
     scan::KeyboardState& m_keyboard;
     scan::ScanOptions& m_options;
     notepad::Notepad& m_notepad;
+    notepad::Documents& m_documents;
     scan::Voice& m_voice;
     scan::WordPrediction& m_words;
     Destinations* m_port = nullptr;
