@@ -195,11 +195,14 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
 
 void KeyboardPanel::applyFont(const QFont& font) {
     setFont(font);
+    m_nameFont = nameFont(font);
     for (KeyButton* key : m_keys)
-        key->setFont(font);
+        key->setFont(m_drawnPage && holdsDestination(key->number()) ? m_nameFont : font);
     for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
         added->setFont(font);
-    m_nameFont = nameFont(font);
+    // A name cut to its key's width is cut again in the new font at the next drawing.
+    if (m_drawnPage)
+        m_drawnCaptions.fill({});
 }
 
 void KeyboardPanel::drawPage(bool up) {

@@ -100,6 +100,12 @@ TEST_F(SendWindowTest, ThePageOfDestinationsSpansTheKeyRows) {
     EXPECT_TRUE(key(scan::kBackButton)->isVisible());
     EXPECT_EQ(key(scan::kBackButton)->caption(), QStringLiteral("abc"));
 
+    // A new keyboard font while the page is up keeps the names in their own face.
+    window.run([this] { window.form().ComboBox2Change("DejaVu Sans Mono"); });
+    EXPECT_EQ(key(7)->font().pixelSize(), 13);
+    EXPECT_TRUE(key(7)->caption().endsWith(QChar(0x2026)));
+    EXPECT_LE(key(7)->fontMetrics().horizontalAdvance(key(7)->caption()), key(7)->width());
+
     window.run([this] { window.form().KeyButtonPress(7); });
     EXPECT_EQ(fields.chosen, std::vector<std::string>{"3"});
     EXPECT_EQ(window.sendLine()->text(),
