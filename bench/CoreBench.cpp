@@ -247,15 +247,18 @@ void BM_PressInsertsAtStart(benchmark::State& state) {
     reportTextSize(state, size);
 }
 
-void BM_ScanStep(benchmark::State& state) {
-    const std::size_t size = textSizeArg(state);
-    Window window(size);
+void scanSteps(benchmark::State& state, Window& window) {
     const std::function<void()> step = [&window] { window.form.Timer1Timer(); };
     for (auto _ : state)
         window.dispatcher.dispatch(step);
     if (window.errors.shown != 0)
         state.SkipWithError("an error box was shown");
-    reportTextSize(state, size);
+    reportTextSize(state, textSizeArg(state));
+}
+
+void BM_ScanStep(benchmark::State& state) {
+    Window window(textSizeArg(state));
+    scanSteps(state, window);
 }
 
 void BM_BrowseStep(benchmark::State& state) {
@@ -458,17 +461,11 @@ public:
 
 // A scan step with "Écrire dans les autres applications" ticked, against BM_ScanStep.
 void BM_ScanStepWritingElsewhere(benchmark::State& state) {
-    const std::size_t size = textSizeArg(state);
-    Window window(size);
+    Window window(textSizeArg(state));
     ReadyField desktop;
     window.form.useDestinations(desktop);
     window.run([&window] { window.form.Ecriredanslesautresapplications1Click(); });
-    const std::function<void()> step = [&window] { window.form.Timer1Timer(); };
-    for (auto _ : state)
-        window.dispatcher.dispatch(step);
-    if (window.errors.shown != 0)
-        state.SkipWithError("an error box was shown");
-    reportTextSize(state, size);
+    scanSteps(state, window);
 }
 
 // "envoyer" on a notepad of 1,000 characters with accents, up to the notepad emptied
