@@ -8,16 +8,18 @@
 # zone; "restbounce", the same with an anti-bounce time of 300 ms; "signs", a sign of
 # the frequency keyboard's page of signs and a letter after it; "letters", a sentence
 # through "Lettres probables" (letters_on_bus.py); "send", "é" sent by switch with
-# "Écrire dans les autres applications" ticked (send_on_bus.py). The program runs
+# "Écrire dans les autres applications" ticked (send_on_bus.py); "mousepad", a text
+# sent into mousepad chosen by switch (mousepad_on_bus.py). The program runs
 # from a folder of its own, so its settings file is the test's.
 # Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad
 set -eu
 built=$1
 mode=$2
 driver=$(dirname "$0")/switch_on_bus.py
 [ "$mode" = letters ] && driver=$(dirname "$0")/letters_on_bus.py
 [ "$mode" = send ] && driver=$(dirname "$0")/send_on_bus.py
+[ "$mode" = mousepad ] && driver=$(dirname "$0")/mousepad_on_bus.py
 waiter=$(dirname "$0")/wait_for_window.sh
 
 case $mode in
@@ -29,6 +31,7 @@ restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" server=107 ;;
 signs) settings="Vitesse=20\r\nClavierFrequence=1\r\n" server=113 ;;
 letters) settings="Vitesse=20\r\nLettresProbables=1\r\n" server=114 ;;
 send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
+mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
