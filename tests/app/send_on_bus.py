@@ -3,9 +3,10 @@
 """With "Écrire dans les autres applications" ticked, works the switch of the program
 shown on the virtual screen as a user would (presses in the rest zone as each wanted
 entry shows in the scan box): writes "é", then presses "envoyer", which the scan reaches
-after "parcours". The program is built here with no desktop side to write into, so the
-send must fail: the line under the notepad, read on the bus, says why, and the text
-stays in the notepad. "vers" after "envoyer" must be reached too, and the scan must go
+after "parcours". No other application is open, so the send must fail: the line
+under the notepad, read on the bus, says why (no destination, or no accessibility bus
+where the window has no desktop side to write through), and the text stays in the
+notepad. "vers" after "envoyer" must be reached too, and the scan must go
 back to "ligne 1" after it.
 
 Usage: send_on_bus.py
@@ -16,7 +17,8 @@ import sys
 from switch_on_bus import (Failure, find_application, find_named, press_on, rest_zone_centre,
                            text_boxes, text_of, wait_for)
 
-NO_BUS = "Le bus d'accessibilité ne répond pas"
+WHY = ["Aucune destination : cliquez dans le champ où écrire, ou choisissez-le avec « vers »",
+       "Le bus d'accessibilité ne répond pas"]
 
 
 def main():
@@ -27,7 +29,8 @@ def main():
         for entry in ["ligne 5", "é", "ligne 4", "envoyer"]:
             press_on(scan_box, zone, entry)
         # The line is a label: a screen reader reads its text as its name.
-        wait_for(lambda: named(application, NO_BUS), 5, f'no line "{NO_BUS}" under the notepad')
+        wait_for(lambda: any(named(application, why) for why in WHY), 5,
+                 "no line under the notepad says why nothing was sent")
         if text_of(notepad) != "é":
             raise Failure(f'the notepad holds "{text_of(notepad)}" after a failed send')
         # After "envoyer" the scan starts again at the rest blank: "vers" is reached from
