@@ -64,9 +64,10 @@ TEST_F(SendWindowTest, TheKeysAndTheLineShowOnlyWhileTheOptionIsTicked) {
     EXPECT_EQ(key(scan::kToButton)->caption(), QStringLiteral("vers"));
     EXPECT_TRUE(window.mainMenu()->item("Ecriredanslesautresapplications1")->isChecked());
     EXPECT_TRUE(withReturn->isEnabled());
-    // Until the desktop's side is there, the line says why nothing can be sent.
+    // The line shows what the core says: where the text goes, or why it goes nowhere.
     EXPECT_TRUE(window.sendLine()->isVisible());
-    EXPECT_EQ(window.sendLine()->text(), QStringLiteral("Le bus d'accessibilité ne répond pas"));
+    EXPECT_FALSE(window.sendLine()->text().isEmpty());
+    EXPECT_EQ(window.sendLine()->text(), QString::fromStdString(window.form().sending().line()));
 
     choose("Ecriredanslesautresapplications1");
     EXPECT_FALSE(key(scan::kSendButton)->isVisible());
