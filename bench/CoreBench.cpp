@@ -20,6 +20,7 @@
 #include "notepad/Notepad.h"
 #include "recovery/JournalFile.h"
 #include "scan/ScanTables.h"
+#include "send/Destinations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -246,15 +247,18 @@ void BM_PressInsertsAtStart(benchmark::State& state) {
     reportTextSize(state, size);
 }
 
-void BM_ScanStep(benchmark::State& state) {
-    const std::size_t size = textSizeArg(state);
-    Window window(size);
+void scanSteps(benchmark::State& state, Window& window) {
     const std::function<void()> step = [&window] { window.form.Timer1Timer(); };
     for (auto _ : state)
         window.dispatcher.dispatch(step);
     if (window.errors.shown != 0)
         state.SkipWithError("an error box was shown");
-    reportTextSize(state, size);
+    reportTextSize(state, textSizeArg(state));
+}
+
+void BM_ScanStep(benchmark::State& state) {
+    Window window(textSizeArg(state));
+    scanSteps(state, window);
 }
 
 void BM_BrowseStep(benchmark::State& state) {
@@ -437,6 +441,54 @@ void BM_PressWithJournal(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// A desktop that answers at once, so that what is measured is the core's own share of
+// writing elsewhere: asking for the focused field after each event, and a send.
+class ReadyField final : public letrano::send::Destinations {
+public:
+    std::optional<std::string> unavailable() const override { return std::nullopt; }
+    std::optional<letrano::send::Destination> lastFocused() override { return field; }
+    std::vector<letrano::send::Destination> list() override { return {field}; }
+    void choose(const letrano::send::Destination&) override {}
+    letrano::send::Delivery send(const letrano::send::Destination&, const std::string& text,
+                                 bool) override {
+        received += text.size();
+        return {letrano::send::Delivery::Outcome::Sent, {}, false};
+    }
+
+    letrano::send::Destination field{"1", "Mousepad", "Sans titre 1", ""};
+    std::size_t received = 0;
+};
+
+// A scan step with "Écrire dans les autres applications" ticked, against BM_ScanStep.
+void BM_ScanStepWritingElsewhere(benchmark::State& state) {
+    Window window(textSizeArg(state));
+    ReadyField desktop;
+    window.form.useDestinations(desktop);
+    window.run([&window] { window.form.Ecriredanslesautresapplications1Click(); });
+    scanSteps(state, window);
+}
+
+// "envoyer" on a notepad of 1,000 characters with accents, up to the notepad emptied
+// and the text kept among those sent (in memory: the run keeps no files).
+void BM_SendThousandCharacters(benchmark::State& state) {
+    Window window(0);
+    ReadyField desktop;
+    window.form.useDestinations(desktop);
+    window.run([&window] { window.form.Ecriredanslesautresapplications1Click(); });
+    std::string message;
+    while (message.size() < 1000)
+        message += "Caf\xE9 \xE0 l'\x9Cil, \xAB 10 \x80 \xBB ; ";
+    message.resize(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.form.notepad().setText(message);
+        state.ResumeTiming();
+        window.run([&window] { window.form.sending().send(); });
+    }
+    if (desktop.received == 0 || !window.form.notepad().text().empty())
+        state.SkipWithError("the text was not sent");
+}
+
 void textSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20);
 }
@@ -446,6 +498,8 @@ BENCHMARK(BM_PressTypesCharacterLinesRead)->Apply(textSizes);
 BENCHMARK(BM_PressInsertsAtStart)->Apply(textSizes);
 BENCHMARK(BM_ScanStep)->Apply(textSizes);
 BENCHMARK(BM_BrowseStep)->Apply(textSizes);
+BENCHMARK(BM_ScanStepWritingElsewhere)->Apply(textSizes);
+BENCHMARK(BM_SendThousandCharacters);
 BENCHMARK(BM_Erase)->Apply(textSizes);
 BENCHMARK(BM_CopyText)->Apply(textSizes);
 BENCHMARK(BM_OpenDocument)->Apply(textSizes)->Unit(benchmark::kMicrosecond);

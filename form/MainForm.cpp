@@ -76,8 +76,9 @@ MainForm::MainForm(const Desktop& desktop)
                   return scan::WritingStats::InForce{m_speed.position(),
                                                      scan::optionsInForce(m_options)};
               }),
+      m_sending(m_keyboard, m_options, m_notepad, m_documents, m_voice, m_words),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice,
-                    m_stats),
+                    m_stats, m_sending),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
       m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures,
                  m_voice, m_stats),
@@ -111,11 +112,9 @@ void MainForm::FormCreate(const settings::Settings& stored,
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
     if (stored.statistiques != m_options.keepStatistics)
         Tenirdesstatistiques1Click();
-    if (m_dataFolder)
-        m_words.useModelFile(*m_dataFolder + "/letrano.MOTS");
-    else
-        m_words.useModelFile(m_settingsPath ? std::optional(besideSettings(*m_settingsPath, ".MOTS"))
-                                            : std::nullopt);
+    m_words.useModelFile(dataPath(".MOTS"));
+    m_sending.setOptions(stored.ecrireAilleurs, stored.envoyerAvecEntree);
+    m_sending.useRecord(dataPath(".ENVOIS"));
     if (stored.police)
         m_fonts.setMemoName(*stored.police);
     if (stored.clavier)
@@ -124,11 +123,13 @@ void MainForm::FormCreate(const settings::Settings& stored,
     m_speed.setPosition(stored.vitesse);
 }
 
-std::optional<std::string> MainForm::journalPath() const {
+std::optional<std::string> MainForm::journalPath() const { return dataPath(".JOURNAL"); }
+
+std::optional<std::string> MainForm::dataPath(std::string_view extension) const {
     if (m_dataFolder)
-        return *m_dataFolder + "/letrano.JOURNAL";
+        return *m_dataFolder + "/letrano" + std::string(extension);
     if (m_settingsPath)
-        return besideSettings(*m_settingsPath, ".JOURNAL");
+        return besideSettings(*m_settingsPath, extension);
     return std::nullopt;
 }
 
@@ -149,6 +150,8 @@ settings::Settings MainForm::currentSettings() const {
     values.echoVocal = m_options.voiceEcho;
     values.statistiques = m_options.keepStatistics;
     values.lettresProbables = m_options.probableLetters;
+    values.ecrireAilleurs = m_options.sendElsewhere;
+    values.envoyerAvecEntree = m_options.sendWithReturn;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
     values.contacteurClavier = contacteur.keyboardSwitch;
     values.tempsAcceptation = contacteur.acceptanceMs;
@@ -334,6 +337,21 @@ void MainForm::FormMouseMove() {
 }
 
 void MainForm::KeyButtonPress(int button) {
+    if (button == scan::kSendButton || button == scan::kToButton) {
+        if (m_keyboard.sendKeysShown) {
+            m_keyboard.pressButton(button);
+            if (button == scan::kSendButton)
+                m_sending.send();
+            else
+                m_sending.showDestinations();
+        }
+        return;
+    }
+    if (m_keyboard.destinations.up && button >= 1 && button <= scan::kCharacterKeyCount) {
+        m_keyboard.pressButton(button);
+        m_sending.pagePressed(button);
+        return;
+    }
     if (button == scan::kReadButton) {
         if (m_keyboard.readKeyShown) {
             m_keyboard.pressButton(button);
@@ -387,6 +405,7 @@ void MainForm::afterEvent() {
     deliverKeyPresses();
     m_words.afterEvent();
     m_letters.afterEvent();
+    m_sending.afterEvent();
     m_voice.afterEvent();
     m_stats.afterEvent();
     m_journal.afterEvent();

@@ -24,6 +24,7 @@
 #include "switch/SwitchInput.h"
 #include "switch/SwitchPress.h"
 #include "scan/TextBrowsing.h"
+#include "send/Sending.h"
 #include "voice/Voice.h"
 #include "words/LetterPrediction.h"
 #include "words/WordPrediction.h"
@@ -109,6 +110,17 @@ public:
     void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
     void Echovocal1Click() { m_voice.Echovocal1Click(); }
     void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
+    void Ecriredanslesautresapplications1Click() {
+        m_sending.Ecriredanslesautresapplications1Click();
+    }
+    void EnvoyeravecEntre1Click() { m_sending.EnvoyeravecEntre1Click(); }
+    // Where the text goes to other applications; before FormCreate. Without one
+    // nothing is written elsewhere.
+    void useDestinations(send::Destinations& port) { m_sending.usePort(port); }
+    const send::Sending& sending() const { return m_sending; }
+    send::Sending& sending() { return m_sending; }
+    // "Textes envoyés...": the one chosen goes back into the notepad.
+    void putBackSentText(std::size_t index) { m_sending.putBack(index); }
     // "Tenir des statistiques": finished sessions go to the sink while ticked.
     void Tenirdesstatistiques1Click();
     void useStatisticsSink(scan::SessionSink& sink);
@@ -163,8 +175,8 @@ public:
 
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key), on the word strip's SpeedButton60 to
-    // SpeedButton68, on "lire", SpeedButton69, or on the probable letters' SpeedButton70
-    // to SpeedButton78.
+    // SpeedButton68, on "lire", SpeedButton69, on the probable letters' SpeedButton70
+    // to SpeedButton78, or on "envoyer" and "vers", SpeedButton79 and SpeedButton80.
     void KeyButtonPress(int button);
     // The timer handler of Timer1 to Timer4 by index 0 to 3.
     void fireTimer(std::size_t index);
@@ -196,6 +208,10 @@ private:
     MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop);
     void focusNotepad() override { m_focus = Focus::Memo1; }
     void queueKeyPress(notepad::KeyPress key) override { m_keyPresses.push_back(key); }
+    // Where a file of what the program keeps of the user lies ("letrano.MOTS" for
+    // ".MOTS"): in the data folder, else beside the settings file; none for a run that
+    // keeps nothing.
+    std::optional<std::string> dataPath(std::string_view extension) const;
     // Writes the learnt words and the session so far, a minute after the last time.
     void keepWhatIsLearnt();
     // A failure is told in the caption, not in a box: nobody asked for this save.
@@ -216,6 +232,7 @@ private:
     scan::Voice m_voice;
     scan::WritingStats m_stats;
     scan::SessionSink* m_statsSink = nullptr;
+    send::Sending m_sending;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     scan::SwitchInput m_switches;

@@ -73,16 +73,23 @@ void checkState(letrano::replay::ReplayRunner& runner) {
     const bool inLetters = form.options().probableLetters &&
                            (keyboard.position == letrano::scan::kLettersSelector ||
                             keyboard.letters.holds(keyboard.position));
-    require(inStrip || inLetters ||
+    const bool onAddedKey =
+        (keyboard.readKeyShown && keyboard.position == letrano::scan::kReadEntry) ||
+        (keyboard.sendKeysShown && (keyboard.position == letrano::scan::kSendEntry ||
+                                    keyboard.position == letrano::scan::kToEntry));
+    require(inStrip || inLetters || onAddedKey ||
                 (keyboard.position >= letrano::scan::kNoPosition &&
                  keyboard.position < letrano::scan::kScanCount),
-            "the scan position is -1, an entry of the scan list, \"mots\", \"lettres\" or "
-            "an offered word or letter");
+            "the scan position is -1, an entry of the scan list, \"mots\", \"lettres\", "
+            "an offered word or letter, or a shown key of the command row's end");
     const int down = keyboard.downButton;
     require((down >= 0 && down < letrano::scan::kFirstWordButton + letrano::scan::kMaxWords) ||
                 (down >= letrano::scan::kLettersButton &&
-                 down < letrano::scan::kFirstLetterButton + letrano::scan::kMaxLetters),
-            "the key shown pressed is none, one of SpeedButton1..59 or of the strips'");
+                 down < letrano::scan::kFirstLetterButton + letrano::scan::kMaxLetters) ||
+                down == letrano::scan::kReadButton || down == letrano::scan::kSendButton ||
+                down == letrano::scan::kToButton,
+            "the key shown pressed is none, one of SpeedButton1..59, of the strips', \"lire\", "
+            "\"envoyer\" or \"vers\"");
 
     const letrano::notepad::Notepad& notepad = form.notepad();
     const auto size = static_cast<letrano::notepad::Offset>(notepad.text().size());

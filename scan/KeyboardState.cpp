@@ -23,7 +23,21 @@ ScanEntry KeyboardState::entry(int at) const {
     }
     if (at == kReadEntry && readKeyShown)
         return {kReadCommand, kReadCommand, EntryKind::Command, kReadButton};
-    return layout->entry(at);
+    if (sendKeysShown && at == kSendEntry)
+        return {kSendCommand, kSendCommand, EntryKind::Command, kSendButton};
+    if (sendKeysShown && at == kToEntry)
+        return {kToCommand, kToCommand, EntryKind::Command, kToButton};
+    const ScanEntry& key = layout->entry(at);
+    if (!destinations.up || key.kind != EntryKind::Character)
+        return key;
+    if (key.button == kBackButton)
+        return {kLettersKey, kLettersKey, EntryKind::Character, kBackButton};
+    // A key of the page that holds no destination is passed by.
+    if (const int index = destinations.indexOf(key.button); index >= 0) {
+        const std::string& name = destinations.names[static_cast<std::size_t>(index)];
+        return {name, name, EntryKind::Character, key.button};
+    }
+    return {"", "", EntryKind::Blank, 0};
 }
 
 std::string_view KeyboardState::shownEntry() const {
@@ -43,10 +57,31 @@ void KeyboardState::setCaption(int button, std::string_view caption) {
 }
 
 void KeyboardState::setCaseCaptions(CaseMode mode) {
+    // The page of destinations shows their names in either case.
+    if (destinations.up) {
+        for (int button = 1; button <= kCharacterKeyCount; ++button) {
+            const int index = destinations.indexOf(button);
+            setCaption(button, index >= 0 ? destinations.names[static_cast<std::size_t>(index)]
+                               : button == kBackButton ? kLettersKey
+                                                       : std::string_view());
+        }
+        return;
+    }
     // "²" has one caption in both cases, so rewriting every key changes nothing there.
     for (int button = 1; button <= kCharacterKeyCount; ++button)
         setCaption(button, mode == CaseMode::Lower ? layout->lowerCaption(button)
                                                    : layout->upperCaption(button));
+}
+
+void KeyboardState::showDestinations(std::vector<std::string> names) {
+    destinations.names = std::move(names);
+    destinations.up = true;
+    setCaseCaptions(caseMode);
+}
+
+void KeyboardState::hideDestinations() {
+    destinations = {};
+    setCaseCaptions(caseMode);
 }
 
 void KeyboardState::setLayout(const KeyLayout& next) {

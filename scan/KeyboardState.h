@@ -7,12 +7,14 @@
 #include "scan/LetterStrip.h"
 #include "scan/ReadKey.h"
 #include "scan/ScanTables.h"
+#include "scan/SendKeys.h"
 #include "scan/WordStrip.h"
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace letrano::scan {
 
@@ -39,6 +41,8 @@ struct KeyboardState {
     WordStrip strip;
     LetterStrip letters;       // "Lettres probables"
     bool readKeyShown = false; // "lire" is in the scan
+    bool sendKeysShown = false; // "envoyer" and "vers" are in the scan
+    DestinationPage destinations; // "vers" shows them in place of the character keys
 
     // The entry at a position of the scan list, "mots", "lettres" and the offered words
     // and letters included.
@@ -59,6 +63,9 @@ struct KeyboardState {
     void setCaseCaptions(CaseMode mode);
     // The keys take the layout's texts in the current case.
     void setLayout(const KeyLayout& next);
+    // The page of destinations in place of the character keys, and the keys back.
+    void showDestinations(std::vector<std::string> names);
+    void hideDestinations();
 
     // Shows a key pressed, which releases the one that was.
     void pressButton(int button) { downButton = button; }

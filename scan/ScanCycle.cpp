@@ -73,6 +73,12 @@ void ScanCycle::move() {
     const int from = m_keyboard.position;
     const bool wordsEntered = std::exchange(m_keyboard.strip.entered, false);
     const bool lettersEntered = std::exchange(m_keyboard.letters.entered, false);
+    // "envoyer" follows "lire", and "vers" follows "envoyer".
+    if (m_keyboard.sendKeysShown && (from == kReadEntry || from == kSendEntry)) {
+        m_keyboard.position = from == kReadEntry ? kSendEntry : kToEntry;
+        m_keyboard.phase = phaseOf(kRestBlank);
+        return;
+    }
     if (from >= kWordsSelector) {
         // A strip's items follow its selector once it is pressed; after the last one the
         // scan goes on to "ligne 1" as after a row. A selector passed by leads to the
@@ -98,6 +104,13 @@ void ScanCycle::move() {
     m_keyboard.position = jumpFrom(reached);
     if (from == kBrowseEntry && m_keyboard.readKeyShown)
         m_keyboard.position = kReadEntry;
+    else if (from == kBrowseEntry && m_keyboard.sendKeysShown)
+        m_keyboard.position = kSendEntry;
+    // On the page of destinations a row's keys without one are passed by.
+    while (m_keyboard.destinations.up && m_keyboard.position < kCommandRowBlank &&
+           m_keyboard.entry(m_keyboard.position).kind == EntryKind::Blank &&
+           m_keyboard.layout->entry(m_keyboard.position).kind == EntryKind::Character)
+        m_keyboard.position = jumpFrom(m_keyboard.position + 1);
     // While a strip offers something, its selector comes first in the idle cycle.
     if (from == kRestBlank)
         m_keyboard.position = stripAfter(m_keyboard, kRestBlank);

@@ -23,6 +23,8 @@ struct ScanOptions {
     SwitchSettings contacteur;           // "Réglages du contacteur"
     bool keepStatistics = false;         // "Tenir des statistiques"
     bool probableLetters = false;        // "Lettres probables"
+    bool sendElsewhere = false;          // "Écrire dans les autres applications"
+    bool sendWithReturn = false;         // "Envoyer avec Entrée"
 
     bool operator==(const ScanOptions&) const = default;
 };

@@ -31,6 +31,8 @@ struct Settings {
     bool echoVocal = false;        // "Écho vocal"
     bool statistiques = false;     // "Tenir des statistiques"
     bool lettresProbables = false; // "Lettres probables"
+    bool ecrireAilleurs = false;    // "Écrire dans les autres applications"
+    bool envoyerAvecEntree = false; // "Envoyer avec Entrée"
     // "Réglages du contacteur", not yet brought into their ranges.
     bool contacteurClavier = false; // Space and Enter press the switch
     int tempsAcceptation = 0;       // ms held before a press counts

@@ -7,17 +7,19 @@ namespace letrano::scan {
 SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                          notepad::NotepadEditor& editor, notepad::EditorHost& host,
                          TextBrowsing& browsing, WordPrediction& words, Voice& voice,
-                         WritingStats& stats)
+                         WritingStats& stats, send::Sending& sending)
     : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
-      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats) {}
+      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats), m_sending(sending) {}
 
 void SwitchPress::FormClick() {
     const int pressed = m_keyboard.position;
     SelectScanItem();
-    // After a choice (a word and "lire" are ones) the scan starts again at the row
-    // selectors; entering a row, "parcours", "mots" and the rest blank leave it where it is.
+    // After a choice (a word, "lire", "envoyer" and "vers" are ones) the scan starts again
+    // at the row selectors; entering a row, "parcours", "mots" and the rest blank leave it
+    // where it is.
     const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed) ||
-                        m_keyboard.letters.holds(pressed) || pressed == kReadEntry;
+                        m_keyboard.letters.holds(pressed) || pressed == kReadEntry ||
+                        pressed == kSendEntry || pressed == kToEntry;
     if (m_options.reinitialiser && choice)
         m_keyboard.position = kRestBlank;
     m_host.focusNotepad();
@@ -82,6 +84,10 @@ void SwitchPress::selectKeyboardEntry() {
         m_editor.TypeText("\r\n");
     } else if (entry == kReadCommand && m_keyboard.position == kReadEntry) {
         m_voice.Lireletexte1Click();
+    } else if (entry == kSendCommand && m_keyboard.position == kSendEntry) {
+        m_sending.send();
+    } else if (entry == kToCommand && m_keyboard.position == kToEntry) {
+        m_sending.showDestinations();
     }
 
     if (m_keyboard.position < kCommandRowBlank)
@@ -96,6 +102,9 @@ void SwitchPress::typeCharacterKey() {
     if (m_keyboard.rowSelectorShown) {
         // This press entered the row: nothing to type yet.
         m_keyboard.rowSelectorShown = false;
+    } else if (m_keyboard.destinations.up) {
+        // The page of destinations types nothing: its keys choose one, or go back.
+        m_sending.pagePressed(m_keyboard.entry(m_keyboard.position).button);
     } else if (pageKey) {
         m_keyboard.setLayout(*layout.otherPage());
     } else {

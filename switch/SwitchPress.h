@@ -7,6 +7,7 @@
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "scan/TextBrowsing.h"
+#include "send/Sending.h"
 #include "voice/Voice.h"
 #include "words/WordPrediction.h"
 #include "stats/WritingStats.h"
@@ -23,7 +24,7 @@ public:
     SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                 notepad::NotepadEditor& editor, notepad::EditorHost& host,
                 TextBrowsing& browsing, WordPrediction& words, Voice& voice,
-                WritingStats& stats);
+                WritingStats& stats, send::Sending& sending);
 
     void FormClick();
 
@@ -47,6 +48,7 @@ private:
     WordPrediction& m_words;
     Voice& m_voice;
     WritingStats& m_stats;
+    send::Sending& m_sending;
 };
 
 } // namespace letrano::scan

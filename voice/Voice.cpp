@@ -132,6 +132,11 @@ void Voice::afterEvent() {
     echoTyping();
 }
 
+void Voice::echo(const std::string& said) {
+    if (m_options.voiceEcho && !m_reading)
+        say(said);
+}
+
 void Voice::say(const std::string& text) {
     if (!text.empty() && speaks())
         m_watch.speaker()->say(text);

@@ -35,6 +35,8 @@ public:
     void Balayageauditif1Click();
     void Echovocal1Click();
     void Lireletexte1Click();
+    // With "Écho vocal", says what the program did for the user ("envoyé"). UTF-8.
+    void echo(const std::string& said);
     // The options as the settings file holds them, at the window's creation.
     void setOptions(bool auditoryScanning, bool echo);
 

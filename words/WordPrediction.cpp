@@ -114,6 +114,14 @@ void WordPrediction::afterEvent() {
     offerWords();
 }
 
+void WordPrediction::learnLastWord() {
+    if (!m_learning || (!m_options.predictWords && !m_options.probableLetters))
+        return;
+    const std::string_view before = context();
+    if (!before.empty() && isWordByte(before.back()))
+        predictor().learn(std::string(before) + ' ');
+}
+
 void WordPrediction::learnFinishedWord(std::string_view before) {
     const std::optional<std::string_view> added = m_growth.added(before);
     if (!added)

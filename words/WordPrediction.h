@@ -47,6 +47,9 @@ public:
 
     // The notepad's change event.
     void textChanged() { ++m_changes; }
+    // The text leaves the notepad whole: its last word, which no separator finished,
+    // is learnt now.
+    void learnLastWord();
     // After every event: learns a word just finished and offers new words.
     void afterEvent();
 

@@ -4,6 +4,7 @@
 
 #include "notepad/Cp1252.h"
 #include "scan/ReadKey.h"
+#include "scan/SendKeys.h"
 #include "voice/SpokenNames.h"
 
 #include <string_view>
@@ -33,6 +34,10 @@ std::string typedTextName(std::string_view typed) {
 std::string commandKeyName(int button) {
     if (button == scan::kReadButton)
         return scan::spokenName(scan::kReadCommand);
+    if (button == scan::kSendButton)
+        return scan::spokenName(scan::kSendCommand);
+    if (button == scan::kToButton)
+        return scan::spokenName(scan::kToCommand);
     return scan::spokenName(scan::entryAt(scan::keyButton(button).position).lower);
 }
 

@@ -7,6 +7,7 @@
 #include "app/platform/Pictures.h"
 #include "scan/ScanTables.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace letrano::app {
@@ -15,9 +16,16 @@ namespace {
 
 // Right of "parcours", on its line.
 const QRect kReadKeyPlace(128, 192, 81, 22);
+const QRect kSendKeyPlace(216, 192, 97, 22);
+const QRect kToKeyPlace(320, 192, 57, 22);
 
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
+
+bool holdsDestination(int button) {
+    return std::find(scan::kDestinationButtons.begin(), scan::kDestinationButtons.end(),
+                     button) != scan::kDestinationButtons.end();
+}
 
 // A character key shows its caption and is named after it. `drawn` is the caption it
 // was last given, as the keyboard holds it: most scan steps change none.
@@ -26,7 +34,10 @@ void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::strin
     if (caption == drawn)
         return;
     drawn = caption;
-    const QString shown = fromCp1252(caption);
+    QString shown = fromCp1252(caption);
+    // A destination's name is cut to its key's width; the scan box shows it whole.
+    if (keyboard.destinations.up && holdsDestination(key->number()))
+        shown = key->fontMetrics().elidedText(shown, Qt::ElideRight, key->width() - 8);
     if (shown == key->caption())
         return;
     key->setCaption(shown);
@@ -68,6 +79,39 @@ KeyButton* makeKey(KeyboardPanel* panel, int number) {
     return key;
 }
 
+// Names are longer than a key's sign: the same family, smaller and plain.
+QFont nameFont(const QFont& keys) {
+    QFont font = keys;
+    font.setPixelSize(13);
+    font.setBold(false);
+    return font;
+}
+
+// A key of the command row's end, hidden until its option shows it.
+KeyButton* makeAddedKey(KeyboardPanel* panel, int number, const QRect& place,
+                        const char* caption) {
+    auto* key = new KeyButton(number, panel);
+    key->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    key->setGeometry(place);
+    key->setCaption(QString::fromLatin1(caption));
+    key->setAccessibleName(QString::fromStdString(commandKeyName(number)));
+    key->hide();
+    QObject::connect(key, &KeyButton::clicked, panel, &KeyboardPanel::keyClicked);
+    return key;
+}
+
+// The keys of a row that a destination's key covers on the page of destinations: from
+// its own up to the next destination's, "abc" or the row's end.
+QRect destinationPlace(int button) {
+    const scan::KeyButtonInfo& first = scan::keyButton(button);
+    int last = button;
+    while (last + 1 < scan::kBackButton && scan::keyButton(last + 1).top == first.top &&
+           !holdsDestination(last + 1))
+        ++last;
+    const scan::KeyButtonInfo& end = scan::keyButton(last);
+    return QRect(first.left, first.top, end.left + end.width - first.left, first.height);
+}
+
 } // namespace
 
 KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
@@ -84,6 +128,7 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     keyboardFont.setPixelSize(19);
     keyboardFont.setBold(true);
     setFont(keyboardFont);
+    m_nameFont = nameFont(keyboardFont);
 
     // Back to front as the panel stacks them: the keys, the line, the mask over the
     // key rows, then "parcours" below it.
@@ -95,20 +140,18 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     m_mask->setGeometry(scan::kMaskArea.left, scan::kMaskArea.top, scan::kMaskArea.width,
                         scan::kMaskArea.height);
     m_keys[scan::kBrowseButton - 1] = makeKey(this, scan::kBrowseButton);
-    // "lire" beside "parcours", while a voice option asks for it.
-    m_readKey = new KeyButton(scan::kReadButton, this);
-    m_readKey->setObjectName(QStringLiteral("SpeedButton%1").arg(scan::kReadButton));
-    m_readKey->setGeometry(kReadKeyPlace);
-    m_readKey->setCaption(QString::fromLatin1(scan::kReadCommand));
-    m_readKey->setAccessibleName(QString::fromStdString(commandKeyName(scan::kReadButton)));
-    m_readKey->hide();
-    QObject::connect(m_readKey, &KeyButton::clicked, this, &KeyboardPanel::keyClicked);
+    // "lire" beside "parcours", while a voice option asks for it, then "envoyer" and
+    // "vers" while the program writes into other applications.
+    m_readKey = makeAddedKey(this, scan::kReadButton, kReadKeyPlace, scan::kReadCommand);
+    m_sendKey = makeAddedKey(this, scan::kSendButton, kSendKeyPlace, scan::kSendCommand);
+    m_toKey = makeAddedKey(this, scan::kToButton, kToKeyPlace, scan::kToCommand);
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
     // What the keys were given last is kept here, so that a step touches only the
     // keys it changes: two or three, and a row's cover.
     KeyButton* highlighted = nullptr;
+    drawPage(keyboard.destinations.up);
     for (KeyButton* key : m_keys) {
         const int number = key->number();
         if (keyboard.isDown(number))
@@ -132,9 +175,11 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         if (m_drawnFuchsia != 0)
             key(m_drawnFuchsia)->setTextColour(kHighlightedKeyTextColour);
     }
-    m_readKey->setVisible(keyboard.readKeyShown);
-    if (keyboard.isDown(scan::kReadButton))
-        highlighted = m_readKey;
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey}) {
+        added->setVisible(added == m_readKey ? keyboard.readKeyShown : keyboard.sendKeysShown);
+        if (keyboard.isDown(added->number()))
+            highlighted = added;
+    }
     // The key that was down goes up before another goes down, so that a screen reader
     // hears the highlight leave before it comes.
     if (highlighted != m_downKey) {
@@ -150,9 +195,32 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
 
 void KeyboardPanel::applyFont(const QFont& font) {
     setFont(font);
+    m_nameFont = nameFont(font);
     for (KeyButton* key : m_keys)
-        key->setFont(font);
-    m_readKey->setFont(font);
+        key->setFont(m_drawnPage && holdsDestination(key->number()) ? m_nameFont : font);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
+        added->setFont(font);
+    // A name cut to its key's width is cut again in the new font at the next drawing.
+    if (m_drawnPage)
+        m_drawnCaptions.fill({});
+}
+
+void KeyboardPanel::drawPage(bool up) {
+    // On the page of destinations each name spans the keys up to the next one, so that
+    // it can be read; the keys it covers give it their place.
+    if (up == m_drawnPage)
+        return;
+    m_drawnPage = up;
+    for (int number = 1; number < scan::kBackButton; ++number) {
+        KeyButton* shown = key(number);
+        const scan::KeyButtonInfo& info = scan::keyButton(number);
+        if (holdsDestination(number)) {
+            shown->setGeometry(up ? destinationPlace(number)
+                                  : QRect(info.left, info.top, info.width, info.height));
+            shown->setFont(up ? m_nameFont : font());
+        } else
+            shown->setVisible(!up);
+    }
 }
 
 } // namespace letrano::app

@@ -31,7 +31,14 @@ signals:
 
 private:
     std::array<KeyButton*, scan::kButtonCount> m_keys{};
+    // Shows the page of destinations in place of the keys, or the keys again.
+    void drawPage(bool up);
+
     KeyButton* m_readKey = nullptr;
+    KeyButton* m_sendKey = nullptr;
+    KeyButton* m_toKey = nullptr;
+    bool m_drawnPage = false;
+    QFont m_nameFont; // the destinations' names on the page
     // What the keys were given last: captions, covers, the fuchsia caption's key
     // and the key shown down.
     std::array<std::string, scan::kCharacterKeyCount> m_drawnCaptions{};

@@ -66,6 +66,9 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("Balayageauditif1")->setChecked(options.auditoryScanning);
     item("Echovocal1")->setChecked(options.voiceEcho);
     item("Tenirdesstatistiques1")->setChecked(options.keepStatistics);
+    item("Ecriredanslesautresapplications1")->setChecked(options.sendElsewhere);
+    item("EnvoyeravecEntre1")->setChecked(options.sendWithReturn);
+    item("EnvoyeravecEntre1")->setEnabled(options.sendElsewhere);
 }
 
 void MainMenu::showVoice(const std::optional<std::string>& missing) {

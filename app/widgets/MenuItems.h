@@ -16,11 +16,12 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-inline constexpr std::array<MenuItem, 31> kMenuItems = {{
+inline constexpr std::array<MenuItem, 35> kMenuItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
     {"Fichier", "Imprimer1", "Imprimer", false},
+    {"Fichier", "Textesenvoys1", "Textes envoyés...", false},
     {"Fichier", "", "", false},
     {"Fichier", "Quitter1", "Quitter", false},
     {"Options", "CacheClavier1", "Cache-Clavier", true},
@@ -43,6 +44,9 @@ inline constexpr std::array<MenuItem, 31> kMenuItems = {{
     {"Options", "", "", false},
     {"Options", "Tenirdesstatistiques1", "Tenir des statistiques", true},
     {"Options", "Statistiques1", "Statistiques...", false},
+    {"Options", "", "", false},
+    {"Options", "Ecriredanslesautresapplications1", "Écrire dans les autres applications", true},
+    {"Options", "EnvoyeravecEntre1", "Envoyer avec Entrée", true},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 
+#include "app/dialogs/SentTextsDialog.h"
 #include "app/dialogs/SwitchSettingsDialog.h"
+#include "app/platform/NoDestinations.h"
 #include "app/platform/DesktopApplications.h"
 #include "form/MenuCommands.h"
 #include "notepad/OldVersions.h"
@@ -44,7 +46,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
                        const TimeSource* time)
     : m_application(application), m_masks(paths.resources), m_desktop(this, paths),
       m_shell(QString::fromStdString(paths.resources), this, openWithDesktopApplication),
-      m_about(this),
+      m_about(this), m_destinations(std::make_unique<NoDestinations>()),
       m_statistics(QString::fromStdString(paths.modules),
                    QString::fromStdString(paths.dataFolder + "/letrano-statistiques.sqlite"),
                    QDateTime::currentDateTime(),
@@ -64,6 +66,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
           }) {
     const std::string& settingsPath = paths.settingsFile;
     m_form.useSpeaker(m_speaker);
+    m_form.useDestinations(*m_destinations);
     m_form.useStatisticsSink(m_statistics);
     if (paths.installed)
         m_form.useDataFolder(paths.dataFolder);
@@ -108,6 +111,10 @@ void MainWindow::chooseMenuItem(std::string_view name) {
         showStatistics();
         return;
     }
+    if (name == "Textesenvoys1") {
+        showSentTexts();
+        return;
+    }
     if (name == "Rglagesducontacteur1") {
         chooseSwitchSettings();
         return;
@@ -130,6 +137,14 @@ void MainWindow::chooseSwitchSettings() {
 }
 
 void MainWindow::showStatistics() { m_statistics.showWindow(this, m_desktop.dialogFolder()); }
+
+void MainWindow::showSentTexts() {
+    SentTextsDialog dialog(m_form.sending().sent(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<std::size_t> index = dialog.chosen())
+        run([&] { m_form.putBackSentText(*index); });
+}
 
 void MainWindow::run(const std::function<void()>& handler) {
     // The event happens now: what was due before it comes first.

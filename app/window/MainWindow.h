@@ -4,6 +4,7 @@
 
 #include "app/widgets/ClickArea.h"
 #include "app/platform/QtSpeaker.h"
+#include "send/Destinations.h"
 #include "app/platform/ScreenReaderWatch.h"
 #include "app/statistics/StatisticsLoader.h"
 #include "settings/ProgramPaths.h"
@@ -68,6 +69,7 @@ public:
     ScanBox* upperBox() const { return m_upperBox; }
     QSlider* speedBar() const { return m_speedBar; }
     MainMenu* mainMenu() const { return m_menu; }
+    QLabel* sendLine() const { return m_sendLine; }
     AboutDialog& aboutBox() { return m_about; }
     TimerDriver& timers() { return m_timers; }
     ScreenReaderWatch& screenReader() { return m_screenReader; }
@@ -94,6 +96,7 @@ private:
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
     void showStatistics();
+    void showSentTexts();
     void chooseSwitchSettings();
     void refresh();
     void drawFonts();
@@ -109,6 +112,8 @@ private:
     QtShell m_shell;
     AboutDialog m_about;
     QtSpeaker m_speaker;
+    // The other applications the text can be written into.
+    std::unique_ptr<send::Destinations> m_destinations;
     ScreenReaderWatch m_screenReader;
     StatisticsLoader m_statistics;
     form::MainForm m_form;
@@ -148,9 +153,12 @@ private:
         std::string phase;
         std::string restZone;
         std::string title;
+        std::string sendLine;
     };
     ShownTexts m_shownTexts;
     QLabel* m_phaseLabel = nullptr;
+    // Where "envoyer" writes, or what became of the last send.
+    QLabel* m_sendLine = nullptr;
     NotepadView* m_notepad = nullptr;
 };
 

@@ -102,6 +102,13 @@ void MainWindow::refresh() {
     // The open Options menu follows the voice as the speech service answers or falls silent.
     if (m_menu->optionsMenu()->isVisible())
         m_menu->showVoice(m_form.voice().unavailable());
+    m_sendLine->setVisible(options.sendElsewhere);
+    if (options.sendElsewhere) {
+        const send::Sending& sending = m_form.sending();
+        if (changed(m_shownTexts.sendLine,
+                    sending.notice().empty() ? sending.line() : sending.notice()))
+            m_sendLine->setText(QString::fromStdString(m_shownTexts.sendLine));
+    }
     if (changed(m_shownTexts.restZone, m_form.restZoneCaption()) ||
         m_form.restZoneYellow() != m_restZone->isYellow())
         m_restZone->draw(m_form.restZoneYellow(), QString::fromStdString(m_form.restZoneCaption()));

@@ -98,6 +98,11 @@ void MainWindow::buildSurface() {
     makeLabel(m_surface, "Balayage", 8, 232, 44, 13)->setBuddy(m_speedBar);
     m_phaseLabel = makeLabel(m_surface, "Label4", 168, 304, 32, 13);
     m_phaseLabel->hide();
+    // Under the notepad, while the program writes into other applications.
+    m_sendLine = new QLabel(m_surface);
+    m_sendLine->setGeometry(8, 540, 777, 17);
+    m_sendLine->setAttribute(Qt::WA_NoMousePropagation);
+    m_sendLine->hide();
 
     // The screen's fonts: "Default" and every family once, in case-blind order.
     std::vector<std::string> screenFamilies;

@@ -7,16 +7,20 @@
 # right clicks on the bare surface; "restpair", two presses 0.2 s apart in the rest
 # zone; "restbounce", the same with an anti-bounce time of 300 ms; "signs", a sign of
 # the frequency keyboard's page of signs and a letter after it; "letters", a sentence
-# through "Lettres probables" (letters_on_bus.py). The program runs
+# through "Lettres probables" (letters_on_bus.py); "send", "é" sent by switch with
+# "Écrire dans les autres applications" ticked (send_on_bus.py); "mousepad", a text
+# sent into mousepad chosen by switch (mousepad_on_bus.py). The program runs
 # from a folder of its own, so its settings file is the test's.
 # Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad
 set -eu
 built=$1
 mode=$2
 here=$(dirname "$0")
 driver=$here/switch_on_bus.py
 [ "$mode" = letters ] && driver=$here/letters_on_bus.py
+[ "$mode" = send ] && driver=$here/send_on_bus.py
+[ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
 
 case $mode in
 # Speed 20: a scan step every 500 ms.
@@ -26,6 +30,8 @@ restpair) settings="Vitesse=20\r\n" server=106 ;;
 restbounce) settings="Vitesse=20\r\nAntiRebond=300\r\n" server=107 ;;
 signs) settings="Vitesse=20\r\nClavierFrequence=1\r\n" server=113 ;;
 letters) settings="Vitesse=20\r\nLettresProbables=1\r\n" server=114 ;;
+send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
+mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 

@@ -59,6 +59,8 @@ constexpr std::string_view kAddedParts[] = {
     "Les statistiques : « Tenir des statistiques », « Statistiques... »",
     "Où Letrano range ses fichiers",
     "Les lettres probables : « Lettres probables »",
+    "Écrire dans les autres applications : « Écrire dans les autres applications », « Envoyer "
+    "avec Entrée »",
 };
 
 // ------------------------------------------------------------------ reading the manual

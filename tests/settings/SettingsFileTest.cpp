@@ -212,6 +212,29 @@ TEST_F(SettingsFileTest, VoiceOptionsJoinTheFileOnlyWhenTicked) {
     EXPECT_EQ(readSettings(path), voice);
 }
 
+TEST_F(SettingsFileTest, SendingOptionsJoinTheFileOnlyWhenTicked) {
+    const std::string nine = "[Form]\r\nCoche1=1\r\nCoche2=1\r\nCoche3=0\r\nCoche4=0\r\n"
+                             "Police=Arial\r\nClavier=Courier New\r\nTaille=12\r\nVitesse=10\r\n";
+    const struct {
+        const char* name;
+        bool elsewhere, withReturn;
+        std::string file;
+    } cases[] = {
+        {"Off.INI", false, false, nine},
+        {"One.INI", true, false, nine + "EcrireAilleurs=1\r\n"},
+        {"Both.INI", true, true, nine + "EcrireAilleurs=1\r\nEnvoyerAvecEntree=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = pathIn(c.name);
+        Settings values;
+        values.ecrireAilleurs = c.elsewhere;
+        values.envoyerAvecEntree = c.withReturn;
+        writeSettings(path, values);
+        EXPECT_EQ(contentsOf(path), c.file);
+        EXPECT_EQ(readSettings(path), values);
+    }
+}
+
 TEST_F(SettingsFileTest, WrittenValuesComeBackAndReplaceTheOldOnes) {
     const std::vector<Settings> written = {
         {false, false, true, true, "Times New Roman", "Lucida Console", 24, 20},

@@ -7,6 +7,7 @@
 #include "recovery/JournalFile.h"
 
 #include "settings/SettingsFile.h"
+#include "tools/replay/SendLines.h"
 #include "tools/replay/StateLines.h"
 
 #include <array>
@@ -30,7 +31,7 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 8> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 9> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
@@ -39,6 +40,7 @@ constexpr std::array<std::pair<std::string_view, LineOf>, 8> kPrintedLines = {{
     {"letters", [](form::MainForm& form) { return lettersLine(form); }},
     {"extras", [](form::MainForm& form) { return extrasLine(form); }},
     {"stats", [](form::MainForm& form) { return statsLine(form); }},
+    {"sending", [](form::MainForm& form) { return sendingLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
@@ -58,6 +60,8 @@ struct ReplayRunner::Program {
         form.clock().setNow(now);
         form.notepad().setWrapper(&runner.m_wrapper);
         form.useSpeaker(runner.m_desktop);
+        form.useDestinations(runner.m_destinations);
+        form.sending().useDate([this] { return sendDate(form.clock().now()); });
     }
 
     form::MainForm form;
@@ -80,7 +84,7 @@ form::MainForm& ReplayRunner::form() { return m_program->form; }
 form::EventDispatcher& ReplayRunner::dispatcher() { return m_program->dispatcher; }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 26> kCommands = {{
+    static constexpr std::array<CommandEntry, 32> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
@@ -107,6 +111,12 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"crash", &ReplayRunner::crash},
         {"terminate", &ReplayRunner::terminate},
         {"restart", &ReplayRunner::restart},
+        {"destination", &ReplayRunner::destination},
+        {"destination-gone", &ReplayRunner::destinationGone},
+        {"focus-elsewhere", &ReplayRunner::focusElsewhere},
+        {"received", &ReplayRunner::received},
+        {"sent", &ReplayRunner::sent},
+        {"putback", &ReplayRunner::putback},
     }};
     return kCommands;
 }

@@ -7,6 +7,7 @@
 #include "form/MainForm.h"
 #include "notepad/FileDocumentStore.h"
 #include "masks/MaskPictureLoader.h"
+#include "tools/replay/FakeDestinations.h"
 #include "tools/replay/ReplayDesktop.h"
 #include "tools/replay/ScriptLine.h"
 
@@ -86,6 +87,13 @@ private:
     void terminate(Args args);
     void restart(Args args);
     void endProgram();
+    // Other applications' fields, and what the program kept of its sends.
+    void destination(Args args);
+    void destinationGone(Args args);
+    void focusElsewhere(Args args);
+    void received(Args args);
+    void sent(Args args);
+    void putback(Args args);
     // Whether the line is the one command that runs after the program ended.
     static bool isRestart(std::string_view line);
 
@@ -97,6 +105,7 @@ private:
     std::string m_journalFolder;
     std::optional<std::string> m_settingsPath;
     ReplayDesktop m_desktop;
+    FakeDestinations m_destinations;
     notepad::FileDocumentStore m_files;
     notepad::FixedWidthWrapper m_wrapper;
     std::unique_ptr<Program> m_program;
