@@ -1,0 +1,220 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2027 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The session of send_destinations_test.sh, on its virtual screen and buses: starts the
+# window manager, the probe and the applications of MODE, asks the probe and checks what
+# arrived. Usage: send_destinations_session.sh PROBE LINE_EDIT_WINDOW MODE TESTS_FOLDER
+set -eu
+probe=$1
+line_edit=$2
+mode=$3
+here=$4
+
+fail() {
+    echo "send test ($mode): $*"
+    cat "$folder/probe-errors" 2>/dev/null || true
+    exit 1
+}
+
+if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+    echo "send test: the accessibility bus did not start"
+    exit 77
+fi
+
+folder=$(mktemp -d)
+pids=""
+cleanup() {
+    for pid in $pids; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+    done
+    exec 3>&- 2>/dev/null || true
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+openbox >/dev/null 2>&1 &
+pids="$pids $!"
+
+# The probe reads its commands from a pipe and writes its answers to a file.
+mkfifo "$folder/commands"
+"$probe" <"$folder/commands" >"$folder/answers" 2>"$folder/probe-errors" &
+pids="$pids $!"
+exec 3>"$folder/commands"
+
+# ask COMMAND: prints the probe's answer to COMMAND, for "list" every line up to "end".
+ask() {
+    before=$(wc -l <"$folder/answers")
+    printf '%s\n' "$1" >&3
+    for _ in $(seq 300); do
+        reply=$(tail -n +$((before + 1)) "$folder/answers")
+        case $1 in
+        list) case $reply in *"end ms="*) printf '%s\n' "$reply"; return 0 ;; esac ;;
+        *) [ -n "$reply" ] && { printf '%s\n' "$reply"; return 0; } ;;
+        esac
+        sleep 0.1
+    done
+    fail "no answer to \"$1\""
+}
+
+# wait_window NAME: prints the id of the visible window titled NAME, within 30 s.
+wait_window() {
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window titled \"$1\""
+}
+
+# number_of PATTERN LIST: the number the list gives the first entry matching PATTERN.
+number_of() {
+    printf '%s\n' "$2" | grep -m 1 -- "$1" | cut -d ' ' -f 1
+}
+
+# A text of the notepad's characters, with a line break (\n, as the probe reads it).
+text='Bientôt l’été : « Ça coûte 5 € », dit Œdipe à sa sœur.\nÇà et là, où naïf déjà'
+printf '%b' "$text" >"$folder/expected"
+
+probe_window=$(wait_window "^Sonde des destinations\$")
+
+case $mode in
+gtk)
+    mousepad >/dev/null 2>&1 &
+    pids="$pids $!"
+    wait_window "Mousepad\$" >/dev/null
+    # Its text view has the focus as it starts: the probe heard it on the bus.
+    focused=$(ask "await mousepad")
+    case $focused in
+    "focused bus mousepad | "*Mousepad*) ;;
+    *) fail "the editor's focus was not followed: $focused" ;;
+    esac
+    list=$(ask list)
+    case $list in
+    "1 bus mousepad | "*) ;;
+    *) fail "the editor's field is not first: $list" ;;
+    esac
+    sent=$(ask "send 1 $text")
+    case $sent in "sent ms="*) ;; *) fail "the send through the bus gave $sent" ;; esac
+    /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
+        fail "the editor does not hold the text"
+    returned=$(ask "sendreturn 1 fin")
+    case $returned in "sent return ms="*) ;; *) fail "the send with Return gave $returned" ;; esac
+    printf '%bfin\n' "$text" >"$folder/expected"
+    /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
+        fail "the editor does not hold the text, then Return"
+    ;;
+terminal)
+    xterm -u8 -T Terminal -e sh -c "cat > '$folder/typed'" &
+    pids="$pids $!"
+    wait_window "^Terminal\$" >/dev/null
+    list=$(ask list)
+    n=$(number_of " keys XTerm | Terminal | " "$list")
+    [ -n "$n" ] || fail "the terminal's window is not listed: $list"
+    sent=$(ask "sendreturn $n $text")
+    case $sent in "sent return ms="*) ;; *) fail "the send by keys gave $sent" ;; esac
+    printf '%b\n' "$text" >"$folder/expected"
+    for _ in $(seq 100); do
+        cmp -s "$folder/typed" "$folder/expected" && break
+        sleep 0.1
+    done
+    cmp -s "$folder/typed" "$folder/expected" ||
+        fail "the terminal got $(od -c "$folder/typed" | head -n 20)"
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow)" = "$probe_window" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool getactivewindow)" = "$probe_window" ] ||
+        fail "the keyboard did not come back to the probe"
+    ;;
+qt)
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$line_edit" "$folder/field" &
+    pids="$pids $!"
+    wait_window "^Champ Qt\$" >/dev/null
+    list=$(ask list)
+    n=$(number_of " bus line_edit_window | Champ Qt | Message" "$list")
+    [ -n "$n" ] || fail "the Qt field is not listed: $list"
+    line='Bientôt l’été : « Ça coûte 5 € », dit Œdipe à sa sœur. Çà et là'
+    sent=$(ask "send $n $line")
+    case $sent in "sent ms="*) ;; *) fail "the send to the Qt field gave $sent" ;; esac
+    printf '%s' "$line" >"$folder/expected"
+    for _ in $(seq 100); do
+        cmp -s "$folder/field" "$folder/expected" && break
+        sleep 0.1
+    done
+    cmp -s "$folder/field" "$folder/expected" || fail "the Qt field holds $(cat "$folder/field")"
+    ;;
+password)
+    zenity --password --title Secret >"$folder/password" 2>/dev/null &
+    pids="$pids $!"
+    zenity_window=$(wait_window "^Secret\$")
+    focused=$(ask "await zenity")
+    case $focused in
+    "focused bus password zenity | Secret | "*) ;;
+    *) fail "the password field was not named one: $focused" ;;
+    esac
+    list=$(ask list)
+    case $list in
+    *zenity* | *Secret*) fail "the password box is offered: $list" ;;
+    esac
+    refused=$(ask "sendfocused secret")
+    case $refused in
+    "failed Letrano n'écrit jamais dans un champ de mot de passe ms="*) ;;
+    *) fail "a send to the password field gave $refused" ;;
+    esac
+    # Its OK button prints what the field holds: nothing.
+    xdotool windowactivate --sync "$zenity_window" key Return
+    for _ in $(seq 100); do
+        kill -0 "$(pgrep -n zenity)" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$(tr -d '\n' <"$folder/password")" = "" ] ||
+        fail "the password field got $(cat "$folder/password")"
+    ;;
+closed)
+    mousepad >/dev/null 2>&1 &
+    editor=$!
+    pids="$pids $editor"
+    xterm -T Terminal -e sh -c "cat > /dev/null" &
+    terminal=$!
+    pids="$pids $terminal"
+    wait_window "Mousepad\$" >/dev/null
+    wait_window "^Terminal\$" >/dev/null
+    list=$(ask list)
+    editor_n=$(number_of " bus mousepad | " "$list")
+    terminal_n=$(number_of " keys XTerm | Terminal | " "$list")
+    [ -n "$editor_n" ] && [ -n "$terminal_n" ] || fail "not both listed: $list"
+    kill "$editor" "$terminal"
+    wait "$editor" "$terminal" 2>/dev/null || true
+    for n in "$editor_n" "$terminal_n"; do
+        gone=$(ask "send $n $text")
+        case $gone in
+        "failed La destination n'existe plus ms="*) ;;
+        *) fail "a send to a closed destination gave $gone" ;;
+        esac
+    done
+    ;;
+stopped)
+    mousepad >/dev/null 2>&1 &
+    editor=$!
+    pids="$pids $editor"
+    wait_window "Mousepad\$" >/dev/null
+    list=$(ask list)
+    case $list in "1 bus mousepad | "*) ;; *) fail "the editor is not listed: $list" ;; esac
+    kill -STOP "$editor"
+    stuck=$(ask "send 1 $text")
+    case $stuck in
+    "failed La destination ne répond pas ms="*) ;;
+    *) fail "a send to a stopped editor gave $stuck" ;;
+    esac
+    ms=${stuck##*ms=}
+    [ "$ms" -le 2000 ] || fail "a send to a stopped editor took $ms ms"
+    again=$(ask list)
+    ms=${again##*ms=}
+    [ "$ms" -le 2500 ] || fail "a list with a stopped editor took $ms ms"
+    kill -CONT "$editor"
+    ;;
+esac
+printf 'quit\n' >&3
+echo "send test ($mode): passed"
