@@ -34,8 +34,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-openbox >/dev/null 2>&1 &
-pids="$pids $!"
+if [ "$mode" = wayland ]; then
+    # No X server: a Wayland compositor without a screen, the applications its clients.
+    unset DISPLAY
+    weston --backend=headless-backend.so --use-pixman --socket=letrano-test --idle-time=0 \
+        >"$folder/weston.log" 2>&1 &
+    pids="$pids $!"
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/letrano-test" ] && break
+        sleep 0.1
+    done
+    if [ ! -S "$XDG_RUNTIME_DIR/letrano-test" ]; then
+        echo "send test (wayland): weston's headless backend did not start: $(tail -n 3 "$folder/weston.log")"
+        exit 77
+    fi
+    export WAYLAND_DISPLAY=letrano-test GDK_BACKEND=wayland QT_QPA_PLATFORM=wayland
+else
+    openbox >/dev/null 2>&1 &
+    pids="$pids $!"
+fi
 
 # The probe reads its commands from a pipe and writes its answers to a file.
 mkfifo "$folder/commands"
@@ -77,7 +94,11 @@ number_of() {
 text='Bientôt l’été : « Ça coûte 5 € », dit Œdipe à sa sœur.\nÇà et là, où naïf déjà'
 printf '%b' "$text" >"$folder/expected"
 
-probe_window=$(wait_window "^Sonde des destinations\$")
+if [ "$mode" = wayland ]; then
+    ask focused >/dev/null
+else
+    probe_window=$(wait_window "^Sonde des destinations\$")
+fi
 
 case $mode in
 gtk)
@@ -105,7 +126,12 @@ gtk)
     /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
         fail "the editor does not hold the text, then Return"
     ;;
-terminal)
+terminal | terminal_fr)
+    # On a French keyboard "é" has a key of its own, "€" only with AltGr, and "a" and
+    # "q" trade places: each character still arrives as itself.
+    if [ "$mode" = terminal_fr ]; then
+        setxkbmap fr || fail "the French layout could not be set"
+    fi
     xterm -u8 -T Terminal -e sh -c "cat > '$folder/typed'" &
     pids="$pids $!"
     wait_window "^Terminal\$" >/dev/null
@@ -214,6 +240,27 @@ stopped)
     ms=${again##*ms=}
     [ "$ms" -le 2500 ] || fail "a list with a stopped editor took $ms ms"
     kill -CONT "$editor"
+    ;;
+wayland)
+    mousepad >/dev/null 2>&1 &
+    pids="$pids $!"
+    for _ in $(seq 100); do
+        list=$(ask list)
+        case $list in "1 bus mousepad | "*) break ;; esac
+        sleep 0.1
+    done
+    case $list in "1 bus mousepad | "*) ;; *) fail "the editor is not listed: $list" ;; esac
+    sent=$(ask "send 1 $text")
+    case $sent in "sent ms="*) ;; *) fail "the send through the bus gave $sent" ;; esac
+    /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
+        fail "the editor does not hold the text"
+    # No key reaches another client here, and a text view has no default action: the
+    # word goes, and the probe is told that Return did not.
+    returned=$(ask "sendreturn 1 fin")
+    case $returned in "sent ms="*) ;; *) fail "the send with Return gave $returned" ;; esac
+    printf '%bfin' "$text" >"$folder/expected"
+    /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
+        fail "the editor does not hold the text, then the word"
     ;;
 esac
 printf 'quit\n' >&3

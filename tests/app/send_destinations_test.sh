@@ -8,12 +8,15 @@
 #             on the bus; then a word and Return, by a key into its window
 #   terminal  xterm running `cat > FILE`, which shows no field: typed by keys, Return
 #             ends the line, FILE holds the text; the keyboard comes back to the probe
+#   terminal_fr  the same with the session's keyboard set to the French layout
 #   qt        a Qt line field (line_edit_window) receives the text through the bus
 #   password  zenity --password: focused, it is named a password field; never listed,
 #             its window neither, and a send to it is refused
 #   closed    mousepad and xterm listed, then closed: each send fails, saying so
 #   stopped   mousepad listed, then stopped (SIGSTOP): a send fails within about a second,
 #             and a list still answers
+#   wayland   mousepad on a headless weston, without X: listed and written into through
+#             the bus; Return, which no key can carry there, is said not sent
 # Exits 77 (skipped) when no accessibility bus can be started or an application is missing.
 # Usage: send_destinations_test.sh PROBE LINE_EDIT_WINDOW MODE
 set -eu
@@ -25,10 +28,12 @@ here=$(dirname "$0")
 case $mode in
 gtk) server=130 ;;
 terminal) server=131 ;;
+terminal_fr) server=136 ;;
 qt) server=132 ;;
 password) server=133 ;;
 closed) server=134 ;;
 stopped) server=135 ;;
+wayland) server=none ;;
 *) echo "send test: no mode $mode"; exit 1 ;;
 esac
 
@@ -40,6 +45,13 @@ done
 for tool in mousepad xterm zenity openbox; do
     command -v "$tool" >/dev/null || { echo "send test: $tool is missing"; exit 77; }
 done
+if [ "$mode" = wayland ]; then
+    command -v weston >/dev/null || { echo "send test: weston is missing"; exit 77; }
+    [ -n "$(find /usr/lib -name headless-backend.so 2>/dev/null | head -n 1)" ] ||
+        { echo "send test: weston's headless backend is missing"; exit 77; }
+    [ -n "$(find /usr/lib -path '*platforms/libqwayland-generic.so' 2>/dev/null | head -n 1)" ] ||
+        { echo "send test: Qt's Wayland platform (qt6-wayland) is missing"; exit 77; }
+fi
 for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "send test: $tool is missing"; exit 1; }
 done
@@ -55,5 +67,7 @@ mkdir "$runtime/home"
 HOME=$runtime/home XDG_CONFIG_HOME=$runtime/home/.config XDG_DATA_HOME=$runtime/home/.local/share \
 XDG_CACHE_HOME=$runtime/home/.cache XDG_STATE_HOME=$runtime/home/.local/state \
 XDG_RUNTIME_DIR=$runtime LANG=C.UTF-8 dbus-run-session -- \
-xvfb-run -a -n $server -s "-screen 0 1024x768x24" \
-    sh -eu "$here/send_destinations_session.sh" "$probe" "$line_edit" "$mode" "$here"
+    sh -eu -c 'if [ "$1" = none ]; then shift; exec "$@"; fi
+               server=$1; shift
+               exec xvfb-run -a -n "$server" -s "-screen 0 1024x768x24" "$@"' \
+    send-test "$server" sh -eu "$here/send_destinations_session.sh" "$probe" "$line_edit" "$mode" "$here"
