@@ -131,9 +131,12 @@ struct BusFields::State {
     bool started = false;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
-    // The fields handed out, by id, each holding its bus object.
-    std::map<std::string, Ref<AtspiAccessible>> known;
-    std::map<std::string, unsigned> processOfId;
+    // The fields handed out, by id, each holding its bus object and its process.
+    struct Held {
+        Ref<AtspiAccessible> object;
+        unsigned process = 0;
+    };
+    std::map<std::string, Held> known;
     std::optional<BusField> lastFocused;
     // Process ids by bus name: ours are left out of everything.
     std::map<std::string, unsigned> processOfBusName;
@@ -226,8 +229,9 @@ std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, CallE
 }
 
 void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field) {
-    known[field.destination.id].reset(static_cast<AtspiAccessible*>(g_object_ref(accessible)));
-    processOfId[field.destination.id] = field.processId;
+    Held& held = known[field.destination.id];
+    held.object.reset(static_cast<AtspiAccessible*>(g_object_ref(accessible)));
+    held.process = field.processId;
 }
 
 void BusFields::State::walk(AtspiAccessible* frame, const std::string& application,
@@ -293,6 +297,16 @@ std::vector<BusField> BusFields::fields(std::size_t limit) {
     std::vector<BusField> found;
     if (!m_state->connected)
         return found;
+    // The objects held are those of this list and the last focused field, no more.
+    if (m_state->lastFocused) {
+        const std::string& id = m_state->lastFocused->destination.id;
+        auto focused = m_state->known.extract(id);
+        m_state->known.clear();
+        if (focused)
+            m_state->known.insert(std::move(focused));
+    } else {
+        m_state->known.clear();
+    }
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop)
         return found;
@@ -338,7 +352,7 @@ BusWrite BusFields::insert(const std::string& id, const std::string& text) {
     auto it = m_state->known.find(id);
     if (it == m_state->known.end())
         return {BusWrite::Outcome::Gone};
-    AtspiAccessible* field = it->second.get();
+    AtspiAccessible* field = it->second.object.get();
     switch (ping(field)) {
     case Answer::Alive:
         break;
@@ -384,7 +398,7 @@ void BusFields::focus(const std::string& id) {
     auto it = m_state->known.find(id);
     if (it == m_state->known.end())
         return;
-    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(it->second.get()));
+    Ref<AtspiComponent> component(atspi_accessible_get_component_iface(it->second.object.get()));
     if (component)
         atspi_component_grab_focus(component.get(), nullptr);
 }
@@ -393,7 +407,7 @@ bool BusFields::activate(const std::string& id) {
     auto it = m_state->known.find(id);
     if (it == m_state->known.end())
         return false;
-    Ref<AtspiAction> action(atspi_accessible_get_action_iface(it->second.get()));
+    Ref<AtspiAction> action(atspi_accessible_get_action_iface(it->second.object.get()));
     if (!action)
         return false;
     CallError error;
@@ -405,8 +419,8 @@ bool BusFields::activate(const std::string& id) {
 }
 
 unsigned BusFields::processOf(const std::string& id) const {
-    auto it = m_state->processOfId.find(id);
-    return it == m_state->processOfId.end() ? 0 : it->second;
+    auto it = m_state->known.find(id);
+    return it == m_state->known.end() ? 0 : it->second.process;
 }
 
 } // namespace letrano::app

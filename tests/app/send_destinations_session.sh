@@ -241,6 +241,36 @@ stopped)
     [ "$ms" -le 2500 ] || fail "a list with a stopped editor took $ms ms"
     kill -CONT "$editor"
     ;;
+choose)
+    mousepad >/dev/null 2>&1 &
+    pids="$pids $!"
+    editor_window=$(wait_window "Mousepad\$")
+    xterm -T Terminal -e sh -c "cat > /dev/null" &
+    pids="$pids $!"
+    terminal_window=$(wait_window "^Terminal\$")
+    list=$(ask list)
+    editor_n=$(number_of " bus mousepad | " "$list")
+    terminal_n=$(number_of " keys XTerm | Terminal | " "$list")
+    [ -n "$editor_n" ] && [ -n "$terminal_n" ] || fail "not both listed: $list"
+    # Each chosen window comes up, just under the probe, which gets the keyboard back.
+    for choice in "$editor_n $editor_window" "$terminal_n $terminal_window" \
+            "$editor_n $editor_window"; do
+        n=${choice% *}
+        window=$(printf '0x%x' "${choice#* }")
+        chosen=$(ask "choose $n")
+        [ "$chosen" = chosen ] || fail "choose $n gave $chosen"
+        for _ in $(seq 50); do
+            stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+            under_probe=$(printf '%s\n' $stacking | grep -v -x "$(printf '0x%x' "$probe_window")" | tail -n 1)
+            [ "$under_probe" = "$window" ] &&
+                [ "$(xdotool getactivewindow)" = "$probe_window" ] && break
+            sleep 0.1
+        done
+        [ "$under_probe" = "$window" ] || fail "choose $n raised $under_probe, not $window"
+        [ "$(xdotool getactivewindow)" = "$probe_window" ] ||
+            fail "the keyboard did not come back to the probe after choose $n"
+    done
+    ;;
 wayland)
     mousepad >/dev/null 2>&1 &
     pids="$pids $!"

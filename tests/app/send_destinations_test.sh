@@ -15,6 +15,8 @@
 #   closed    mousepad and xterm listed, then closed: each send fails, saying so
 #   stopped   mousepad listed, then stopped (SIGSTOP): a send fails within about a second,
 #             and a list still answers
+#   choose    mousepad and xterm chosen in turn: each window is raised, and the
+#             keyboard comes back to the probe
 #   wayland   mousepad on a headless weston, without X: listed and written into through
 #             the bus; Return, which no key can carry there, is said not sent
 # Exits 77 (skipped) when no accessibility bus can be started or an application is missing.
@@ -33,6 +35,7 @@ qt) server=132 ;;
 password) server=133 ;;
 closed) server=134 ;;
 stopped) server=135 ;;
+choose) server=137 ;;
 wayland) server=none ;;
 *) echo "send test: no mode $mode"; exit 1 ;;
 esac
