@@ -128,7 +128,6 @@ std::string busNameOf(AtspiAccessible* accessible) {
 } // namespace
 
 struct BusFields::State {
-    bool started = false;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
     // The fields handed out, by id, each holding its bus object and its process.
@@ -143,7 +142,8 @@ struct BusFields::State {
 
     void start();
     unsigned processOf(AtspiAccessible* accessible);
-    std::optional<BusField> describe(AtspiAccessible* field, CallError& error);
+    std::optional<BusField> describe(AtspiAccessible* field, AtspiRole role);
+    void place(AtspiAccessible* field, BusField& found);
     void remember(AtspiAccessible* accessible, const BusField& field);
     void walk(AtspiAccessible* frame, const std::string& application, unsigned process,
               std::vector<BusField>& found, std::size_t limit, int& objects);
@@ -158,7 +158,11 @@ void focusChanged(AtspiEvent* event, void* data) {
     if (state->processOf(event->source) == static_cast<unsigned>(getpid()))
         return;
     CallError error;
-    if (auto field = state->describe(event->source, error)) {
+    const AtspiRole role = atspi_accessible_get_role(event->source, error.out());
+    if (error)
+        return;
+    if (auto field = state->describe(event->source, role)) {
+        state->place(event->source, *field);
         state->remember(event->source, *field);
         state->lastFocused = std::move(field);
     }
@@ -167,9 +171,6 @@ void focusChanged(AtspiEvent* event, void* data) {
 } // namespace
 
 void BusFields::State::start() {
-    if (started)
-        return;
-    started = true;
     const int init = atspi_init();
     connected = init == 0 || init == 1;
     if (!connected)
@@ -194,15 +195,16 @@ unsigned BusFields::State::processOf(AtspiAccessible* accessible) {
     return process;
 }
 
-// What a field is, when it is an editable text field: its application, window and name.
-std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, CallError& error) {
-    const AtspiRole role = atspi_accessible_get_role(field, error.out());
-    if (error || !isTextRole(role))
+// What an object is, when it is an editable text field of the role found: its name,
+// whether it is a password field and how its text can be changed.
+std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, AtspiRole role) {
+    if (!isTextRole(role))
         return std::nullopt;
     Ref<AtspiStateSet> states(atspi_accessible_get_state_set(field));
     if (!states || !atspi_state_set_contains(states.get(), ATSPI_STATE_EDITABLE) ||
         atspi_state_set_contains(states.get(), ATSPI_STATE_DEFUNCT))
         return std::nullopt;
+    CallError error;
     BusField found;
     found.destination.id = idOf(field);
     found.destination.field = text(atspi_accessible_get_name(field, error.out()));
@@ -211,9 +213,14 @@ std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, CallE
     found.destination.password = role == ATSPI_ROLE_PASSWORD_TEXT;
     Ref<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(field));
     found.destination.way = editable ? send::Way::Bus : send::Way::Keys;
-    // The window is the ancestor just under the application.
+    return found;
+}
+
+// A focused field's window and application: the ancestor just under the application.
+void BusFields::State::place(AtspiAccessible* field, BusField& found) {
     Ref<AtspiAccessible> node(static_cast<AtspiAccessible*>(g_object_ref(field)));
     for (int step = 0; step < MaxAncestors; ++step) {
+        CallError error;
         Ref<AtspiAccessible> parent(atspi_accessible_get_parent(node.get(), error.out()));
         if (error || !parent)
             break;
@@ -225,7 +232,6 @@ std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, CallE
         node = std::move(parent);
     }
     found.processId = processOf(field);
-    return found;
 }
 
 void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field) {
@@ -254,8 +260,7 @@ void BusFields::State::walk(AtspiAccessible* frame, const std::string& applicati
         if (error)
             return; // the application does not answer: it is left out
         if (isTextRole(role)) {
-            CallError describeError;
-            if (auto field = describe(node, describeError)) {
+            if (auto field = describe(node, role)) {
                 field->destination.application = application;
                 field->destination.window = window;
                 field->processId = process;
@@ -365,6 +370,8 @@ BusWrite BusFields::insert(const std::string& id, const std::string& text) {
     Ref<AtspiStateSet> states(atspi_accessible_get_state_set(field));
     if (!states || atspi_state_set_contains(states.get(), ATSPI_STATE_DEFUNCT))
         return {BusWrite::Outcome::Gone};
+    if (atspi_accessible_get_role(field, nullptr) == ATSPI_ROLE_PASSWORD_TEXT)
+        return {BusWrite::Outcome::Password};
     Ref<AtspiText> readable(atspi_accessible_get_text_iface(field));
     Ref<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(field));
     if (!readable || !editable || !atspi_state_set_contains(states.get(), ATSPI_STATE_EDITABLE))

@@ -19,7 +19,7 @@ struct BusField {
 
 // What became of a write through the bus.
 struct BusWrite {
-    enum class Outcome { Written, Gone, NotResponding, Refused, NotArrived };
+    enum class Outcome { Written, Gone, NotResponding, Password, Refused, NotArrived };
     Outcome outcome = Outcome::Gone;
 };
 
@@ -44,7 +44,8 @@ public:
     std::vector<BusField> fields(std::size_t limit);
     // The field a listing or the focus gave this id, if the bus still shows it.
     bool knows(const std::string& id) const;
-    // Inserts `text` (UTF-8) at the field's caret, then reads it back there.
+    // Inserts `text` (UTF-8) at the field's caret, then reads it back there; never into a
+    // field that is now a password field.
     BusWrite insert(const std::string& id, const std::string& text);
     // Gives the field the keyboard focus within its window.
     void focus(const std::string& id);

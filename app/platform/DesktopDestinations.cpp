@@ -91,12 +91,8 @@ public:
     void choose(const Destination& destination) override {
         if (destination.password)
             return;
-        const unsigned long window = windowOf(destination);
-        const bool raised = window && m_windows->activate(window);
-        if (!isWindow(destination))
-            m_bus.focus(destination.id);
         // The switch may be a key: the keyboard comes back to this program's window.
-        if (raised)
+        if (raiseAndFocus(destination))
             giveFocusBack();
     }
 
@@ -119,6 +115,8 @@ public:
                 return failed(texts::Gone);
             case BusWrite::Outcome::NotResponding:
                 return failed(texts::NotResponding);
+            case BusWrite::Outcome::Password:
+                return failed(texts::Password);
             case BusWrite::Outcome::Refused:
                 return failed(texts::Refused);
             case BusWrite::Outcome::NotArrived:
@@ -190,23 +188,30 @@ private:
         return 0;
     }
 
+    // The destination's field gets the focus within its window (which its application
+    // may raise itself), then its window is raised and focused. False when it has no X11
+    // window or the window did not take the focus.
+    bool raiseAndFocus(const Destination& destination) {
+        if (!isWindow(destination))
+            m_bus.focus(destination.id);
+        const unsigned long window = windowOf(destination);
+        return window && m_windows->activate(window);
+    }
+
     void giveFocusBack() {
         if (const unsigned long own = ownWindow())
-            m_windows->request(own);
+            m_windows->activate(own);
     }
 
     Delivery typeInto(const Destination& destination, const std::string& text, bool withReturn) {
         if (!canType())
             return failed(texts::NoKeys);
-        const unsigned long window = windowOf(destination);
-        if (!window)
+        if (!windowOf(destination))
             return failed(texts::Gone);
-        if (!m_windows->activate(window)) {
+        if (!raiseAndFocus(destination)) {
             giveFocusBack();
             return failed(texts::NoFocus);
         }
-        if (!isWindow(destination))
-            m_bus.focus(destination.id);
         m_keys->type(text);
         Delivery delivery;
         delivery.outcome = Delivery::Outcome::Sent;
@@ -223,9 +228,7 @@ private:
     // Return after a text written through the bus: by a key into its window on X11, else
     // by the field's default action.
     bool sendReturn(const Destination& destination) {
-        const unsigned long window = canType() ? windowOf(destination) : 0;
-        if (window && m_windows->activate(window)) {
-            m_bus.focus(destination.id);
+        if (canType() && raiseAndFocus(destination)) {
             m_keys->pressReturn();
             giveFocusBack();
             return true;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto ActivationWait = std::chrono::milliseconds(1000);
 constexpr auto ActivationPoll = std::chrono::milliseconds(10);
+constexpr auto ActivationRetry = std::chrono::milliseconds(200);
 // Source indication of a pager: the window manager obeys it without focus-stealing rules.
 constexpr long PagerSource = 2;
 
@@ -138,11 +139,18 @@ void WindowList::request(unsigned long window) {
 }
 
 bool WindowList::activate(unsigned long window) {
+    const auto start = std::chrono::steady_clock::now();
+    auto asked = start;
     request(window);
-    const auto deadline = std::chrono::steady_clock::now() + ActivationWait;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() - start < ActivationWait) {
         if (active() == window)
             return true;
+        // An application raising itself at the same moment (a field given the focus
+        // presents its window) may come after the request: it is made again.
+        if (std::chrono::steady_clock::now() - asked >= ActivationRetry) {
+            request(window);
+            asked = std::chrono::steady_clock::now();
+        }
         std::this_thread::sleep_for(ActivationPoll);
     }
     return active() == window;

@@ -34,13 +34,12 @@ public:
     bool exists(unsigned long window);
     unsigned long active();
     // Asks the window manager to raise and focus `window`, then waits, a second at most,
-    // until it is the active one. False when it did not become so.
+    // until it is the active one, asking again now and then. False when it did not
+    // become so.
     bool activate(unsigned long window);
-    // Asks for `window` to be activated without waiting for it.
-    void request(unsigned long window);
-
 private:
     explicit WindowList(_XDisplay* display);
+    void request(unsigned long window);
     _XDisplay* m_display;
 };
 

@@ -11,6 +11,8 @@
 //   send N TEXT             sends TEXT (\n is a line break) to the Nth of the last list
 //   sendreturn N TEXT       the same, then Return
 //   sendfocused TEXT        sends TEXT to the field that last had the focus
+//   sendunflagged TEXT      the same with its password flag cleared, as a caller that
+//                           lost it would send
 // Each send answers "sent", "sent return", "copied" or "failed REASON", then its time.
 #include "app/platform/DesktopDestinations.h"
 
@@ -96,12 +98,15 @@ public:
             if (auto* destination = nth(rest.substr(0, split)))
                 send(*destination, split == std::string::npos ? "" : rest.substr(split + 1),
                      verb == "sendreturn");
-        } else if (verb == "sendfocused") {
+        } else if (verb == "sendfocused" || verb == "sendunflagged") {
             auto focused = m_destinations->lastFocused();
-            if (focused)
-                send(*focused, rest, false);
-            else
+            if (!focused) {
                 say("failed no focused field");
+                return;
+            }
+            if (verb == "sendunflagged")
+                focused->password = false;
+            send(*focused, rest, false);
         } else if (verb == "quit") {
             QCoreApplication::quit();
         } else {

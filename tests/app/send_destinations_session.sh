@@ -184,11 +184,14 @@ password)
     case $list in
     *zenity* | *Secret*) fail "the password box is offered: $list" ;;
     esac
-    refused=$(ask "sendfocused secret")
-    case $refused in
-    "failed Letrano n'écrit jamais dans un champ de mot de passe ms="*) ;;
-    *) fail "a send to the password field gave $refused" ;;
-    esac
+    # Refused as named, and refused when the bus is asked again at the send.
+    for send in sendfocused sendunflagged; do
+        refused=$(ask "$send secret")
+        case $refused in
+        "failed Letrano n'écrit jamais dans un champ de mot de passe ms="*) ;;
+        *) fail "$send to the password field gave $refused" ;;
+        esac
+    done
     # Its OK button prints what the field holds: nothing.
     xdotool windowactivate --sync "$zenity_window" key Return
     for _ in $(seq 100); do

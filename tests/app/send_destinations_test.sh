@@ -11,7 +11,8 @@
 #   terminal_fr  the same with the session's keyboard set to the French layout
 #   qt        a Qt line field (line_edit_window) receives the text through the bus
 #   password  zenity --password: focused, it is named a password field; never listed,
-#             its window neither, and a send to it is refused
+#             its window neither, and a send to it is refused, even one that
+#             lost the password flag
 #   closed    mousepad and xterm listed, then closed: each send fails, saying so
 #   stopped   mousepad listed, then stopped (SIGSTOP): a send fails within about a second,
 #             and a list still answers
