@@ -49,6 +49,9 @@ if [ "$mode" = wayland ]; then
         exit 77
     fi
     export WAYLAND_DISPLAY=letrano-test GDK_BACKEND=wayland QT_QPA_PLATFORM=wayland
+    # Under the sanitizers: libwayland-client has no frame pointers, and the quick
+    # unwinder stops there, short of the Qt frames that the leak suppressions name.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 else
     openbox >/dev/null 2>&1 &
     pids="$pids $!"
@@ -57,7 +60,8 @@ fi
 # The probe reads its commands from a pipe and writes its answers to a file.
 mkfifo "$folder/commands"
 "$probe" <"$folder/commands" >"$folder/answers" 2>"$folder/probe-errors" &
-pids="$pids $!"
+probe_pid=$!
+pids="$pids $probe_pid"
 exec 3>"$folder/commands"
 
 # ask COMMAND: prints the probe's answer to COMMAND, for "list" every line up to "end".
@@ -296,5 +300,8 @@ wayland)
         fail "the editor does not hold the text, then the word"
     ;;
 esac
+# The probe ends cleanly: a sanitizer's finding at its exit fails the test.
 printf 'quit\n' >&3
+exec 3>&-
+wait "$probe_pid" || fail "the probe ended with status $?"
 echo "send test ($mode): passed"
