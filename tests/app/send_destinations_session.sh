@@ -298,6 +298,22 @@ wayland)
     printf '%bfin' "$text" >"$folder/expected"
     /usr/bin/python3 -B "$here/text_on_bus.py" mousepad "$folder/expected" ||
         fail "the editor does not hold the text, then the word"
+    # An entry's default action is its Return: zenity prints what it holds and ends.
+    zenity --entry --title Question >"$folder/entry" 2>/dev/null &
+    entry_pid=$!
+    pids="$pids $entry_pid"
+    for _ in $(seq 100); do
+        list=$(ask list)
+        n=$(number_of " bus zenity | Question | " "$list")
+        [ -n "$n" ] && break
+        sleep 0.1
+    done
+    [ -n "$n" ] || fail "the entry is not listed: $list"
+    line='Ça coûte 5 € à sa sœur, « déjà »'
+    returned=$(ask "sendreturn $n $line")
+    case $returned in "sent return ms="*) ;; *) fail "the send to the entry gave $returned" ;; esac
+    wait "$entry_pid" || fail "the entry's dialog ended with status $?"
+    [ "$(cat "$folder/entry")" = "$line" ] || fail "the entry gave $(cat "$folder/entry")"
     ;;
 esac
 # The probe ends cleanly: a sanitizer's finding at its exit fails the test.

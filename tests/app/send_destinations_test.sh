@@ -19,7 +19,8 @@
 #   choose    mousepad and xterm chosen in turn: each window is raised, and the
 #             keyboard comes back to the probe
 #   wayland   mousepad on a headless weston, without X: listed and written into through
-#             the bus; Return, which no key can carry there, is said not sent
+#             the bus; Return, which no key can carry there, is said not sent; a
+#             zenity entry gets its Return as its default action, and prints the text
 # Exits 77 (skipped) when no accessibility bus can be started or an application is missing.
 # Usage: send_destinations_test.sh PROBE LINE_EDIT_WINDOW MODE
 set -eu
