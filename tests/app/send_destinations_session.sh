@@ -159,12 +159,27 @@ terminal | terminal_fr)
         fail "the keyboard did not come back to the probe"
     ;;
 qt)
+    # The editor comes first on the bus, the Qt field is focused after it: the field
+    # heads the list.
+    mousepad >/dev/null 2>&1 &
+    pids="$pids $!"
+    wait_window "Mousepad\$" >/dev/null
+    ask "await mousepad" >/dev/null
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$line_edit" "$folder/field" &
     pids="$pids $!"
-    wait_window "^Champ Qt\$" >/dev/null
+    qt_window=$(wait_window "^Champ Qt\$")
+    xdotool mousemove --window "$qt_window" 150 40 click 1
+    focused=$(ask "await line_edit_window")
+    case $focused in
+    "focused bus line_edit_window | Champ Qt | Message") ;;
+    *) fail "the Qt field's focus was not followed: $focused" ;;
+    esac
     list=$(ask list)
-    n=$(number_of " bus line_edit_window | Champ Qt | Message" "$list")
-    [ -n "$n" ] || fail "the Qt field is not listed: $list"
+    case $list in
+    "1 bus line_edit_window | Champ Qt | Message"*"bus mousepad | "*) ;;
+    *) fail "the last focused field does not head the list: $list" ;;
+    esac
+    n=1
     line='Bientôt l’été : « Ça coûte 5 € », dit Œdipe à sa sœur. Çà et là'
     sent=$(ask "send $n $line")
     case $sent in "sent ms="*) ;; *) fail "the send to the Qt field gave $sent" ;; esac

@@ -9,7 +9,8 @@
 #   terminal  xterm running `cat > FILE`, which shows no field: typed by keys, Return
 #             ends the line, FILE holds the text; the keyboard comes back to the probe
 #   terminal_fr  the same with the session's keyboard set to the French layout
-#   qt        a Qt line field (line_edit_window) receives the text through the bus
+#   qt        a Qt line field (line_edit_window), focused after mousepad, heads the
+#             list and receives the text through the bus
 #   password  zenity --password: focused, it is named a password field; never listed,
 #             its window neither, and a send to it is refused, even one that
 #             lost the password flag
