@@ -142,6 +142,8 @@ terminal | terminal_fr)
     list=$(ask list)
     n=$(number_of " keys XTerm | Terminal | " "$list")
     [ -n "$n" ] || fail "the terminal's window is not listed: $list"
+    # The keyboard's mapping as the X server holds it (xkbcomp comes with Xvfb).
+    xkbcomp -xkb "$DISPLAY" "$folder/keymap.before" 2>/dev/null
     sent=$(ask "sendreturn $n $text")
     case $sent in "sent return ms="*) ;; *) fail "the send by keys gave $sent" ;; esac
     printf '%b\n' "$text" >"$folder/expected"
@@ -157,6 +159,14 @@ terminal | terminal_fr)
     done
     [ "$(xdotool getactivewindow)" = "$probe_window" ] ||
         fail "the keyboard did not come back to the probe"
+    # The spare keycodes lent to "œ", "€"... are given back a little after the typing.
+    for _ in $(seq 50); do
+        xkbcomp -xkb "$DISPLAY" "$folder/keymap.after" 2>/dev/null
+        cmp -s "$folder/keymap.after" "$folder/keymap.before" && break
+        sleep 0.1
+    done
+    diff "$folder/keymap.before" "$folder/keymap.after" >&2 ||
+        fail "the keyboard's mapping was not given back"
     ;;
 qt)
     # The editor comes first on the bus, the Qt field is focused after it: the field
