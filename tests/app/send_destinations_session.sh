@@ -153,6 +153,19 @@ terminal | terminal_fr)
     done
     cmp -s "$folder/typed" "$folder/expected" ||
         fail "the terminal got $(od -c "$folder/typed" | head -n 20)"
+    # Every character of Windows-1252, more than there are spare keycodes: some are
+    # lent twice.
+    every=$(/usr/bin/python3 -c 'print(bytes(b for b in range(0x20, 0x100)
+        if b != 0x7f and b not in (0x81, 0x8d, 0x8f, 0x90, 0x9d)).decode("cp1252"))')
+    sent=$(ask "sendreturn $n $every")
+    case $sent in "sent return ms="*) ;; *) fail "the send of every character gave $sent" ;; esac
+    printf '%s\n' "$every" >>"$folder/expected"
+    for _ in $(seq 100); do
+        cmp -s "$folder/typed" "$folder/expected" && break
+        sleep 0.1
+    done
+    cmp -s "$folder/typed" "$folder/expected" ||
+        fail "the terminal got $(tail -n 1 "$folder/typed"), not $every"
     for _ in $(seq 50); do
         [ "$(xdotool getactivewindow)" = "$probe_window" ] && break
         sleep 0.1

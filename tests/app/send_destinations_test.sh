@@ -8,7 +8,8 @@
 #             on the bus; then a word and Return, by a key into its window
 #   terminal  xterm running `cat > FILE`, which shows no field: typed by keys, Return
 #             ends the line, FILE holds the text; the keyboard comes back to the probe,
-#             and its mapping is as it was a little later
+#             and its mapping is as it was a little later; then every character of
+#             Windows-1252 on one line (Xvfb's keyboard has 18 spare keycodes for them)
 #   terminal_fr  the same with the session's keyboard set to the French layout
 #   qt        a Qt line field (line_edit_window), focused after mousepad, heads the
 #             list and receives the text through the bus
