@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/KeyTyping.h"
 
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -34,8 +33,8 @@ std::vector<char32_t> characters(const std::string& utf8) {
     return found;
 }
 
-} // namespace
-
+// The keysym that types a Unicode character: Latin-1 as is, a few Windows-1252
+// characters by their old keysyms, any other by its Unicode keysym.
 unsigned long keysymOfCharacter(char32_t character) {
     switch (character) {
     case U'\n':
@@ -57,6 +56,8 @@ unsigned long keysymOfCharacter(char32_t character) {
         return character;
     return 0x01000000UL | character;
 }
+
+} // namespace
 
 KeyTyping::KeyTyping(_XDisplay* display) : m_display(display) {
     int event = 0, error = 0, major = 0, minor = 0;

@@ -52,8 +52,4 @@ private:
     std::map<unsigned, unsigned long> m_mapped; // spare keycode -> keysym it now types
 };
 
-// The X11 keysym that types a Unicode character: Latin-1 as is, a few Windows-1252
-// characters by their old keysyms, any other by its Unicode keysym.
-unsigned long keysymOfCharacter(char32_t character);
-
 } // namespace letrano::app
