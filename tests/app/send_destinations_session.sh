@@ -63,10 +63,13 @@ mkfifo "$folder/commands"
 probe_pid=$!
 pids="$pids $probe_pid"
 exec 3>"$folder/commands"
+# A probe that ended would make the next command end this shell on SIGPIPE, unsaid.
+trap 'fail "the probe has ended"' PIPE
 
 # ask COMMAND: prints the probe's answer to COMMAND, for "list" every line up to "end".
 ask() {
     before=$(wc -l <"$folder/answers")
+    kill -0 "$probe_pid" 2>/dev/null || fail "the probe has ended"
     printf '%s\n' "$1" >&3
     for _ in $(seq 300); do
         reply=$(tail -n +$((before + 1)) "$folder/answers")
