@@ -191,7 +191,9 @@ qt)
     pids="$pids $!"
     wait_window "Mousepad\$" >/dev/null
     ask "await mousepad" >/dev/null
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$line_edit" "$folder/field" &
+    # Without QT_LINUX_ACCESSIBILITY_ALWAYS_ON: Qt shows its widgets on the bus because
+    # the probe told the desktop that an assistive program runs.
+    "$line_edit" "$folder/field" &
     pids="$pids $!"
     qt_window=$(wait_window "^Champ Qt\$")
     xdotool mousemove --window "$qt_window" 150 40 click 1

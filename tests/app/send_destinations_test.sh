@@ -11,8 +11,9 @@
 #             and its mapping is as it was a little later; then every character of
 #             Windows-1252 on one line (Xvfb's keyboard has 18 spare keycodes for them)
 #   terminal_fr  the same with the session's keyboard set to the French layout
-#   qt        a Qt line field (line_edit_window), focused after mousepad, heads the
-#             list and receives the text through the bus
+#   qt        a Qt line field (line_edit_window), started after the probe announced
+#             an assistive program, focused after mousepad, heads the list and
+#             receives the text through the bus
 #   password  zenity --password: focused, it is named a password field; never listed,
 #             its window neither, and a send to it is refused, even one that
 #             lost the password flag
