@@ -4,7 +4,8 @@
 
 #include "app/dialogs/SentTextsDialog.h"
 #include "app/dialogs/SwitchSettingsDialog.h"
-#include "app/platform/NoDestinations.h"
+#include "app/platform/DesktopDestinations.h"
+#include "app/platform/DestinationsOnDemand.h"
 #include "app/platform/DesktopApplications.h"
 #include "form/MenuCommands.h"
 #include "notepad/OldVersions.h"
@@ -46,7 +47,8 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
                        const TimeSource* time)
     : m_application(application), m_masks(paths.resources), m_desktop(this, paths),
       m_shell(QString::fromStdString(paths.resources), this, openWithDesktopApplication),
-      m_about(this), m_destinations(std::make_unique<NoDestinations>()),
+      m_about(this), m_destinations(std::make_unique<DestinationsOnDemand>(
+          [this] { return makeDesktopDestinations(this); })),
       m_statistics(QString::fromStdString(paths.modules),
                    QString::fromStdString(paths.dataFolder + "/letrano-statistiques.sqlite"),
                    QDateTime::currentDateTime(),
