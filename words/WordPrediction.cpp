@@ -4,6 +4,7 @@
 
 #include "notepad/Cp1252.h"
 #include "predict/Lexicon.h"
+#include "predict/ModelRanking.h"
 #include "predict/Predictor.h"
 #include "predict/UserModelFile.h"
 #include "predict/WordPairs.h"
@@ -141,7 +142,10 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
     // typed past keeps its place, measured with letrano-rate: put behind the others it
     // saved steps for a user who never misses one, and cost more for one who misses a
     // word in three.
-    const predict::Offer offer = predictor().offer(before, count + 4);
+    predict::Offer offer = predictor().offer(before, m_charModel ? kModelPool : count + 4);
+    if (m_charModel)
+        predict::rankByModel(*m_charModel, before, offer.replaced, offer.words,
+                             std::min(offer.fillFrom, offer.words.size()));
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));

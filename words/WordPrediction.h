@@ -17,8 +17,9 @@
 #include <string_view>
 
 namespace letrano::predict {
+class CharModel;
 class Predictor;
-}
+} // namespace letrano::predict
 
 namespace letrano::scan {
 
@@ -42,6 +43,10 @@ public:
     // stored meanwhile. Throws predict::UserModelWriteFailure; what was learnt stays
     // then, for the next save.
     void saveModel();
+    // With a character model (which outlives this), the words offered are ranked by its
+    // probability of the rest of each word, and the probable letters are its letters.
+    void useCharModel(const predict::CharModel* model) { m_charModel = model; }
+    const predict::CharModel* charModel() const { return m_charModel; }
     // Whether finished and chosen words are learnt (they are unless a measure asks not).
     void setLearning(bool on) { m_learning = on; }
 
@@ -81,6 +86,9 @@ private:
     // The words as read or last stored: what was learnt since is what the next save adds.
     predict::UserModel m_modelStored;
     bool m_learning = true;
+    const predict::CharModel* m_charModel = nullptr;
+    // How many of the predictor's words the character model ranks.
+    static constexpr std::size_t kModelPool = 24;
 
     // What the strip was found for, to know when to look again.
     unsigned m_changes = 0;
