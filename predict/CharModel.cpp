@@ -17,6 +17,10 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 4 * kHeaderWords;
 // Contexts longer than this would only slow every offer; the script writes 4.
 constexpr std::size_t kMaxOrder = 16;
 constexpr unsigned char kLineBreak = '\n';
+// A character the user wrote counts as this many of the table's, whose counts are those
+// of a text of some 650,000 characters (1, 4 and 16 measured alike with letrano-rate on
+// texts of 1,200 characters).
+constexpr double kUserWeight = 4;
 
 std::uint32_t word(std::span<const unsigned char> bytes, std::size_t index) {
     const unsigned char* at = bytes.data() + 4 * index;
@@ -140,53 +144,73 @@ std::optional<std::uint32_t> CharModel::child(std::uint32_t parent, unsigned cha
     return std::nullopt;
 }
 
-CharModel::Distribution CharModel::next(std::string_view before) const {
-    // The nodes of the contexts the model knows, from the empty one to the longest.
-    std::array<std::uint32_t, kMaxOrder> path{};
-    std::size_t depth = 1;
-    std::size_t i = before.size();
-    bool startTaken = false;
-    while (depth < m_order) {
-        // A break is one character here, as the model counts it; the text starts after one.
-        unsigned char symbol = kLineBreak;
+CharModel::Distribution CharModel::next(std::string_view before, const UserLetters* user) const {
+    // The context, nearest character last: as far back as the model or the user's counts
+    // look, to a line break at most (CR LF one character), the text starting after one.
+    const std::size_t longest = std::max(m_order - 1, user ? UserLetters::kContext : 0);
+    std::string context;
+    for (std::size_t i = before.size(); context.size() < longest;) {
         if (i == 0) {
-            if (startTaken)
-                break;
-            startTaken = true;
-        } else {
-            symbol = static_cast<unsigned char>(before[--i]);
-            if (symbol == kLineBreak && i > 0 && before[i - 1] == '\r')
-                --i;
-            else if (symbol == '\r')
-                symbol = kLineBreak;
-        }
-        const std::optional<std::uint32_t> longer = child(path[depth - 1], symbol);
-        if (!longer)
+            context += static_cast<char>(kLineBreak);
             break;
-        path[depth++] = *longer;
+        }
+        char symbol = before[--i];
+        if (symbol == '\r' || (symbol == '\n' && i > 0 && before[i - 1] == '\r')) {
+            if (symbol == '\n')
+                --i;
+            symbol = static_cast<char>(kLineBreak);
+        }
+        context += symbol;
+        if (symbol == static_cast<char>(kLineBreak))
+            break;
     }
+    std::reverse(context.begin(), context.end());
 
+    std::array<bool, 256> inAlphabet{};
     Distribution probability{};
     const double uniform = 1.0 / static_cast<double>(m_alphabet.size());
-    for (const unsigned char symbol : m_alphabet)
+    for (const unsigned char symbol : m_alphabet) {
         probability[symbol] = uniform;
-    for (std::size_t level = 0; level < depth; ++level) {
-        const Node here = node(path[level]);
-        const Node after = node(path[level] + 1);
-        const std::size_t distinct = after.firstCount - here.firstCount;
+        inAlphabet[symbol] = true;
+    }
+    std::optional<std::uint32_t> node = 0;
+    for (std::size_t length = 0; length <= context.size(); ++length) {
+        const std::string_view suffix = std::string_view(context).substr(context.size() - length);
+        if (length > 0 && node)
+            node = length < m_order ? child(*node, static_cast<unsigned char>(suffix.front()))
+                                    : std::nullopt;
+        const std::span<const std::pair<unsigned char, std::uint32_t>> learnt =
+            user ? user->after(suffix) : std::span<const std::pair<unsigned char, std::uint32_t>>{};
+        if (!node && learnt.empty())
+            break;
+        // This context's counts, the table's and the user's (weighing more) together.
+        std::array<double, 256> counts{};
+        std::size_t distinct = 0;
+        double total = 0;
+        const auto add = [&](unsigned char symbol, double count) {
+            if (!inAlphabet[symbol])
+                return;
+            distinct += counts[symbol] == 0 ? 1 : 0;
+            counts[symbol] += count;
+            total += count;
+        };
+        if (node) {
+            const Node here = this->node(*node);
+            const Node after = this->node(*node + 1);
+            for (std::size_t entry = here.firstCount; entry < after.firstCount; ++entry) {
+                const std::uint32_t count = word(m_counts, entry);
+                add(symbolOf(count), valueOf(count));
+            }
+        }
+        for (const auto& [symbol, count] : learnt)
+            add(symbol, kUserWeight * count);
         if (distinct == 0)
             continue;
-        double total = 0;
-        for (std::size_t entry = here.firstCount; entry < after.firstCount; ++entry)
-            total += valueOf(word(m_counts, entry));
         // The shorter context's share: as much as this one saw different characters.
-        const double escape = static_cast<double>(distinct) / (total + static_cast<double>(distinct));
+        const double share = static_cast<double>(distinct) / (total + static_cast<double>(distinct));
         for (const unsigned char symbol : m_alphabet)
-            probability[symbol] *= escape;
-        for (std::size_t entry = here.firstCount; entry < after.firstCount; ++entry) {
-            const std::uint32_t count = word(m_counts, entry);
-            probability[symbolOf(count)] += valueOf(count) / (total + static_cast<double>(distinct));
-        }
+            probability[symbol] =
+                probability[symbol] * share + counts[symbol] / (total + static_cast<double>(distinct));
     }
     return probability;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "predict/MappedFile.h"
+#include "predict/UserLetters.h"
 
 #include <array>
 #include <cstddef>
@@ -35,8 +36,9 @@ public:
     std::size_t order() const { return m_order; }
 
     // After `before` (Windows-1252, the text before the caret, all of it or its end):
-    // the text is taken to start after a line break.
-    Distribution next(std::string_view before) const;
+    // the text is taken to start after a line break. The user's counts, if given, are
+    // added to the table's in each context.
+    Distribution next(std::string_view before, const UserLetters* user = nullptr) const;
 
 private:
     struct Node {

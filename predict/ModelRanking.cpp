@@ -25,8 +25,8 @@ constexpr double kPredictorPlaceBits = 2;
 } // namespace
 
 std::vector<NextLetters::Letter> modelLetters(const CharModel& model, std::string_view before,
-                                              std::size_t count) {
-    const CharModel::Distribution probability = model.next(before);
+                                              std::size_t count, const UserLetters* user) {
+    const CharModel::Distribution probability = model.next(before, user);
     std::array<double, 256> small{};
     for (const unsigned char byte : model.alphabet()) {
         // The line break has its key of the command row, and no capital.
@@ -46,19 +46,21 @@ std::vector<NextLetters::Letter> modelLetters(const CharModel& model, std::strin
     return letters;
 }
 
-double modelProbability(const CharModel& model, std::string_view before, std::string_view rest) {
+double modelProbability(const CharModel& model, std::string_view before, std::string_view rest,
+                        const UserLetters* user) {
     // Longer than any context the model reads: a text cut here never looks like a start.
     std::string text(before.substr(before.size() - std::min(before.size(), kContextBytes)));
     double probability = 1;
     for (const char byte : rest) {
-        probability *= model.next(text)[static_cast<unsigned char>(byte)];
+        probability *= model.next(text, user)[static_cast<unsigned char>(byte)];
         text += byte;
     }
     return probability;
 }
 
 void rankByModel(const CharModel& model, std::string_view before, std::size_t typed,
-                 std::vector<std::string>& words, std::size_t ranked) {
+                 std::vector<std::string>& words, std::size_t ranked,
+                 const UserLetters* user) {
     ranked = std::min(ranked, words.size());
     typed = std::min(typed, before.size());
     const std::string asTyped = accentedKey(before.substr(before.size() - typed));
@@ -74,7 +76,7 @@ void rankByModel(const CharModel& model, std::string_view before, std::size_t ty
         if (!word.ends_with('\''))
             rest += ' ';
         scored.push_back({beginsAsTyped(word, asTyped),
-                          std::log2(modelProbability(model, before, rest)) -
+                          std::log2(modelProbability(model, before, rest, user)) -
                               kPredictorPlaceBits * static_cast<double>(i),
                           word});
     }

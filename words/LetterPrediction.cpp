@@ -60,7 +60,8 @@ void LetterPrediction::afterEvent() {
 
 LetterStrip LetterPrediction::stripFor(std::string_view before) {
     if (const predict::CharModel* model = m_words.charModel())
-        return stripOf(predict::modelLetters(*model, before, kModelLetterCount));
+        return stripOf(
+            predict::modelLetters(*model, before, kModelLetterCount, &m_words.userLetters()));
     predict::Predictor& predictor = m_words.predictor();
     if (!m_next)
         m_next = std::make_unique<predict::NextLetters>(predictor.lexicon(), predictor.model());
