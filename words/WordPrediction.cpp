@@ -67,15 +67,16 @@ void WordPrediction::useModelFile(std::optional<std::string> path) {
 void WordPrediction::saveModel() {
     if (!m_predictor || !m_modelPath)
         return;
+    // The words another program on the same folders stored meanwhile come in too.
+    m_modelStored = predict::storeUserModel(*m_modelPath, m_modelStored, m_predictor->model());
+    m_predictor->model() = m_modelStored;
+    // The words first: losing the letters' file must not cost the words.
     if (m_lettersLearnt && m_userLetters) {
         const std::string path = *lettersPath();
         if (!replaceFile(path, m_userLetters->serialize(), FileAccess::OwnerOnly))
             throw predict::UserModelWriteFailure(path, systemErrorText(errno));
         m_lettersLearnt = false;
     }
-    // The words another program on the same folders stored meanwhile come in too.
-    m_modelStored = predict::storeUserModel(*m_modelPath, m_modelStored, m_predictor->model());
-    m_predictor->model() = m_modelStored;
 }
 
 predict::Predictor& WordPrediction::predictor() {

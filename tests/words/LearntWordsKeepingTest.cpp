@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predict/CharModel.h"
+#include "predict/UserModelFile.h"
 #include "tests/support/TempFolder.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
@@ -91,6 +92,16 @@ TEST_F(LearntWordsKeepingTest, ADamagedLettersFileGivesWhatTextItHoldsAndIsWritt
     EXPECT_GT(runner.form().words().userLetters().after("Zo").size(), 0u);
     run("type \"\\xE9\"\ntype \" \"\nanswer non\nmenu Quitter1");
     EXPECT_EQ(test::readBytes(folder / "letrano.LETTRES"), std::string("\0\xFFZo\xE9 Zo\xE9 ", 10));
+}
+
+TEST_F(LearntWordsKeepingTest, ALettersFileThatCannotBeWrittenCostsNotTheWords) {
+    const predict::CharModel model = predict::CharModel::open(LETRANO_CHAR_MODEL);
+    fs::create_directories(fs::path(folder / "letrano.LETTRES") / "dedans");
+    start();
+    runner.form().words().useCharModel(&model);
+    run(kTyped);
+    EXPECT_THROW(runner.form().words().saveModel(), predict::UserModelWriteFailure);
+    EXPECT_TRUE(wordsKept());
 }
 
 struct WriteFault {
