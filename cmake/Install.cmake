@@ -19,7 +19,8 @@ set(LETRANO_APP_ID io.github.letrano.Letrano)
 target_compile_definitions(letrano PRIVATE LETRANO_APP_ID="${LETRANO_APP_ID}")
 # The program is free software under the GNU GPL, version 3 or later (COPYING); the
 # lexicon's data keeps its own licence (resources/LEXIQUE-NOTICE.md), and the word pairs
-# name their sources (resources/PAIRES-NOTICE.md).
+# name their sources (resources/PAIRES-NOTICE.md), as does the model of letters
+# (resources/MODELE-LETTRES-NOTICE.md).
 set(LETRANO_LICENSE GPL-3.0-or-later)
 
 # The newest entry of the changelog names the release, its date and the maintainer.
@@ -88,7 +89,8 @@ set(LETRANO_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
 set(LETRANO_SHARED ${CMAKE_INSTALL_DATADIR}/letrano)
 install(DIRECTORY ${LETRANO_RESOURCES}/Images DESTINATION ${LETRANO_SHARED})
 install(FILES ${LETRANO_RESOURCES}/Lisez-moi.rtf ${LETRANO_RESOURCES}/LEXIQUE-NOTICE.md
-    ${LETRANO_RESOURCES}/PAIRES-NOTICE.md DESTINATION ${LETRANO_SHARED})
+    ${LETRANO_RESOURCES}/PAIRES-NOTICE.md ${LETRANO_RESOURCES}/modele-lettres-fr.bin
+    ${LETRANO_RESOURCES}/MODELE-LETTRES-NOTICE.md DESTINATION ${LETRANO_SHARED})
 
 install(FILES ${LETRANO_INSTALL_FILES}/${LETRANO_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

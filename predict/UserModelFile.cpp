@@ -16,10 +16,6 @@
 
 namespace letrano::predict {
 
-namespace {
-
-// The file's bytes, or nothing when it is no regular file within the size limit. The
-// limit is checked while reading too: the file may grow meanwhile.
 std::optional<std::string> loadFile(const std::string& path) {
     // O_NONBLOCK: a named pipe put in the file's place must not hang the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -48,8 +44,6 @@ std::optional<std::string> loadFile(const std::string& path) {
     ::close(fd);
     return bytes;
 }
-
-} // namespace
 
 UserModel readUserModel(const std::string& path) {
     const std::optional<std::string> bytes = loadFile(path);

@@ -6,12 +6,17 @@
 #include "predict/UserModel.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace letrano::predict {
 
 // A word file is a few hundred kilobytes at most; anything bigger is not one.
 inline constexpr std::size_t kMaxUserModelFileBytes = 8 * 1024 * 1024;
+
+// The bytes of the user's file at path, or nothing when it is no regular file within
+// kMaxUserModelFileBytes (checked while reading too: the file may grow meanwhile).
+std::optional<std::string> loadFile(const std::string& path);
 
 // The model stored at path. A missing, unreadable, oversized or damaged file, or a path
 // that is no regular file, gives an empty model, silently: losing the learnt words must

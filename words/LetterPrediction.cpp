@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/LetterPrediction.h"
 
+#include "predict/ModelRanking.h"
 #include "predict/NextLetters.h"
 #include "predict/Predictor.h"
 
@@ -58,6 +59,9 @@ void LetterPrediction::afterEvent() {
 }
 
 LetterStrip LetterPrediction::stripFor(std::string_view before) {
+    if (const predict::CharModel* model = m_words.charModel())
+        return stripOf(
+            predict::modelLetters(*model, before, kModelLetterCount, &m_words.userLetters()));
     predict::Predictor& predictor = m_words.predictor();
     if (!m_next)
         m_next = std::make_unique<predict::NextLetters>(predictor.lexicon(), predictor.model());
@@ -67,8 +71,11 @@ LetterStrip LetterPrediction::stripFor(std::string_view before) {
     const std::string_view typed = predictor.typed(before);
     const std::vector<predict::NextLetters::Foreseen> nextWords = predictor.foreseen(
         before, typed.empty() ? kForeseenWords : std::numeric_limits<std::size_t>::max());
-    const std::vector<predict::NextLetters::Letter> letters =
-        m_next->after(typed, nextWords, kLetterCount, predictor.elisionsAllForeseen(before));
+    return stripOf(
+        m_next->after(typed, nextWords, kLetterCount, predictor.elisionsAllForeseen(before)));
+}
+
+LetterStrip LetterPrediction::stripOf(std::span<const predict::NextLetters::Letter> letters) const {
     if (!savesSteps(letters))
         return {};
     std::vector<std::string> small;

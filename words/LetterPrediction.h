@@ -21,6 +21,9 @@ class LetterPrediction {
 public:
     // How many letters the strip holds: measured with letrano-rate, see the README.
     static constexpr std::size_t kLetterCount = 6;
+    // With the character model, whose shares are the probabilities of the next
+    // character: 8 measured best (6 cost 0.5% more steps, 4 1.3% more).
+    static constexpr std::size_t kModelLetterCount = 8;
 
     LetterPrediction(KeyboardState& keyboard, ScanOptions& options, WordPrediction& words);
     ~LetterPrediction();
@@ -35,6 +38,8 @@ public:
     LetterStrip stripFor(std::string_view before);
 
 private:
+    // The strip of these letters, or none where it would not save steps.
+    LetterStrip stripOf(std::span<const predict::NextLetters::Letter> letters) const;
     // Whether a strip of these letters saves steps on average.
     bool savesSteps(std::span<const predict::NextLetters::Letter> letters) const;
 

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordPrediction.h"
 
+#include "core/ReplaceFile.h"
+#include "core/SystemErrorText.h"
 #include "notepad/Cp1252.h"
 #include "predict/Lexicon.h"
+#include "predict/ModelRanking.h"
 #include "predict/Predictor.h"
 #include "predict/UserModelFile.h"
 #include "predict/WordPairs.h"
@@ -11,6 +14,7 @@
 #include "words/WordCase.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <future>
 
@@ -66,6 +70,13 @@ void WordPrediction::saveModel() {
     // The words another program on the same folders stored meanwhile come in too.
     m_modelStored = predict::storeUserModel(*m_modelPath, m_modelStored, m_predictor->model());
     m_predictor->model() = m_modelStored;
+    // The words first: losing the letters' file must not cost the words.
+    if (m_lettersLearnt && m_userLetters) {
+        const std::string path = *lettersPath();
+        if (!replaceFile(path, m_userLetters->serialize(), FileAccess::OwnerOnly))
+            throw predict::UserModelWriteFailure(path, systemErrorText(errno));
+        m_lettersLearnt = false;
+    }
 }
 
 predict::Predictor& WordPrediction::predictor() {
@@ -127,8 +138,40 @@ void WordPrediction::learnFinishedWord(std::string_view before) {
     if (!added)
         return;
     const bool oneSeparator = (added->size() == 1 && !isWordByte(added->front())) || *added == "\r\n";
-    if (m_learning && oneSeparator)
+    if (m_learning && oneSeparator) {
         predictor().learn(before);
+        if (m_charModel)
+            learnLetters(before);
+    }
+}
+
+void WordPrediction::learnLetters(std::string_view before) {
+    // The word just finished and its separator.
+    std::size_t start = before.size() - (before.ends_with("\r\n") ? 2 : 1);
+    while (start > 0 && isWordByte(before[start - 1]))
+        --start;
+    userLetters().learn(before, start);
+    m_lettersLearnt = true;
+}
+
+predict::UserLetters& WordPrediction::userLetters() {
+    if (!m_userLetters) {
+        m_userLetters.emplace();
+        if (const std::optional<std::string> path = lettersPath())
+            if (const std::optional<std::string> bytes = predict::loadFile(*path))
+                m_userLetters = predict::UserLetters::parse(*bytes);
+    }
+    return *m_userLetters;
+}
+
+std::optional<std::string> WordPrediction::lettersPath() const {
+    if (!m_modelPath)
+        return std::nullopt;
+    // Beside the learnt words: "letrano.MOTS" and "letrano.LETTRES".
+    std::string path = *m_modelPath;
+    if (path.ends_with(".MOTS"))
+        path.resize(path.size() - 5);
+    return path + ".LETTRES";
 }
 
 void WordPrediction::offerWords() {
@@ -149,7 +192,10 @@ WordStrip WordPrediction::stripFor(std::string_view before) {
     // typed past keeps its place, measured with letrano-rate: put behind the others it
     // saved steps for a user who never misses one, and cost more for one who misses a
     // word in three.
-    const predict::Offer offer = predictor().offer(before, count + 4);
+    predict::Offer offer = predictor().offer(before, m_charModel ? kModelPool : count + 4);
+    if (m_charModel)
+        predict::rankByModel(*m_charModel, before, offer.replaced, offer.words,
+                             std::min(offer.fillFrom, offer.words.size()), &userLetters());
     const std::size_t typedStart = before.size() - std::min(offer.replaced, before.size());
     const std::string_view typed = before.substr(typedStart);
     const bool start = startsSentence(before.substr(0, typedStart));

@@ -4,6 +4,7 @@
 
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
+#include "predict/UserLetters.h"
 #include "predict/UserModel.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
@@ -17,8 +18,9 @@
 #include <string_view>
 
 namespace letrano::predict {
+class CharModel;
 class Predictor;
-}
+} // namespace letrano::predict
 
 namespace letrano::scan {
 
@@ -42,6 +44,14 @@ public:
     // stored meanwhile. Throws predict::UserModelWriteFailure; what was learnt stays
     // then, for the next save.
     void saveModel();
+    // With a character model (which outlives this), the words offered are ranked by its
+    // probability of the rest of each word, and the probable letters are its letters.
+    void useCharModel(const predict::CharModel* model) { m_charModel = model; }
+    const predict::CharModel* charModel() const { return m_charModel; }
+    // What the character model learnt of this user's text, read from the file beside
+    // the learnt words on first use (a damaged file gives what text it holds); saved
+    // with the words, readable by the user alone.
+    predict::UserLetters& userLetters();
     // Whether finished and chosen words are learnt (they are unless a measure asks not).
     void setLearning(bool on) { m_learning = on; }
 
@@ -69,6 +79,8 @@ public:
 private:
     std::size_t insertionPoint() const;
     void learnFinishedWord(std::string_view before);
+    void learnLetters(std::string_view before);
+    std::optional<std::string> lettersPath() const;
     // Whether `before` ends with the space that the last chosen word brought.
     bool spaceOfChoiceEnds(std::string_view before) const;
     void choosePunctuation(std::string_view mark);
@@ -84,6 +96,13 @@ private:
     // The words as read or last stored: what was learnt since is what the next save adds.
     predict::UserModel m_modelStored;
     bool m_learning = true;
+    const predict::CharModel* m_charModel = nullptr;
+    // What the character model learnt of this user, read on first use; kept beside the
+    // learnt words.
+    std::optional<predict::UserLetters> m_userLetters;
+    bool m_lettersLearnt = false;
+    // How many of the predictor's words the character model ranks.
+    static constexpr std::size_t kModelPool = 24;
 
     // What the strip was found for, to know when to look again.
     unsigned m_changes = 0;

@@ -65,6 +65,11 @@ licence_of() {
 [ "$(licence_of "resources/paires-fr.txt")" = "GPL-3+" ] ||
     fail "the copyright file does not name GPL-3+ for the word pairs"
 [ -f "$root/usr/share/letrano/PAIRES-NOTICE.md" ] || fail "no PAIRES-NOTICE.md installed"
+[ "$(licence_of "resources/modele-lettres-fr.bin")" = "GPL-3+" ] ||
+    fail "the copyright file does not name GPL-3+ for the model of letters"
+for file in modele-lettres-fr.bin MODELE-LETTRES-NOTICE.md; do
+    [ -f "$root/usr/share/letrano/$file" ] || fail "no $file installed"
+done
 grep -q "<project_license>GPL-3.0-or-later</project_license>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the AppStream metadata does not state GPL-3.0-or-later"

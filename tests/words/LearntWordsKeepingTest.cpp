@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Letrano maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "predict/CharModel.h"
+#include "predict/UserModelFile.h"
 #include "tests/support/DriverInFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,6 +43,51 @@ TEST_F(LearntWordsKeepingTest, QuitterKeepsTheWordsOfAShortSession) {
     EXPECT_EQ(run("answer non\nmenu Quitter1"), "confirm: Enregistrer les modifications dans Sans titre? -> non\nexit\n");
     EXPECT_TRUE(wordsKept());
     EXPECT_FALSE(fs::exists(folder / "letrano.INI"));
+}
+
+// With the character model, what it learnt of the user's text is kept beside the words,
+// for the user alone; without it, no such file is made.
+TEST_F(LearntWordsKeepingTest, TheModelsLettersAreKeptBesideTheWordsForTheUserAlone) {
+    const predict::CharModel model = predict::CharModel::open(LETRANO_CHAR_MODEL);
+    for (const bool withModel : {false, true}) {
+        SCOPED_TRACE(withModel);
+        fs::remove_all(folder / "letrano.LETTRES");
+        ReplayRunner session{masks, out};
+        session.start(folder / "letrano.INI");
+        if (withModel)
+            session.form().words().useCharModel(&model);
+        for (const char* line : {"menu Prdictiondemots1", "type \"zygomatique\"", "type \" \"",
+                                 "answer non", "menu Quitter1"})
+            session.runLine(line);
+        const fs::path letters = folder / "letrano.LETTRES";
+        EXPECT_EQ(fs::exists(letters), withModel);
+        if (withModel) {
+            EXPECT_EQ(test::readBytes(letters), "zygomatique ");
+            EXPECT_EQ(fs::status(letters).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
+
+TEST_F(LearntWordsKeepingTest, ADamagedLettersFileGivesWhatTextItHoldsAndIsWrittenAnew) {
+    const predict::CharModel model = predict::CharModel::open(LETRANO_CHAR_MODEL);
+    test::writeBytes(folder / "letrano.LETTRES", std::string("\0\xFFZo\xE9 ", 6));
+    start();
+    runner.form().words().useCharModel(&model);
+    run("menu Prdictiondemots1\ntype \"Zo\"");
+    EXPECT_GT(runner.form().words().userLetters().after("Zo").size(), 0u);
+    run("type \"\\xE9\"\ntype \" \"\nanswer non\nmenu Quitter1");
+    EXPECT_EQ(test::readBytes(folder / "letrano.LETTRES"), std::string("\0\xFFZo\xE9 Zo\xE9 ", 10));
+}
+
+TEST_F(LearntWordsKeepingTest, ALettersFileThatCannotBeWrittenCostsNotTheWords) {
+    const predict::CharModel model = predict::CharModel::open(LETRANO_CHAR_MODEL);
+    fs::create_directories(fs::path(folder / "letrano.LETTRES") / "dedans");
+    start();
+    runner.form().words().useCharModel(&model);
+    run(kTyped);
+    EXPECT_THROW(runner.form().words().saveModel(), predict::UserModelWriteFailure);
+    EXPECT_TRUE(wordsKept());
 }
 
 struct WriteFault {

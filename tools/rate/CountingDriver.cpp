@@ -16,6 +16,10 @@ CountingDriver::CountingDriver(const RateOptions& options) : m_runner(m_masks, m
     if (options.letters)
         m_runner.runLine("menu Lettresprobables1");
     m_runner.form().words().setLearning(options.learn);
+    if (options.model) {
+        m_charModel = predict::CharModel::open(LETRANO_CHAR_MODEL);
+        m_runner.form().words().useCharModel(&*m_charModel);
+    }
 }
 
 void CountingDriver::step() {

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "predict/CharModel.h"
 #include "scan/KeyboardState.h"
 #include "tools/rate/RateOptions.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +46,7 @@ private:
     replay::AlwaysLoadedMasks m_masks;
     std::ostringstream m_seen;
     replay::ReplayRunner m_runner;
+    std::optional<predict::CharModel> m_charModel;
     std::int64_t m_steps = 0;
     std::int64_t m_presses = 0;
 };

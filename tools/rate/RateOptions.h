@@ -10,6 +10,8 @@ struct RateOptions {
     bool frequency = false;
     bool letters = false; // "Lettres probables"
     bool learn = false;
+    // The character model ranks the words and gives the probable letters.
+    bool model = false;
     int speed = 20;
     // How often the user misses an offered word or letter, 0 to 1, and the seed of
     // the draws that decide which.

@@ -18,7 +18,7 @@ constexpr int kRunFailed = 1;
 
 int usage(const std::string& problem) {
     std::cerr << "letrano-rate: " << problem << '\n'
-              << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--speed N]"
+              << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--model] [--speed N]"
                  " [--overlook P] [--seed S] FILE\n";
     return kUsageError;
 }
@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
             options.letters = true;
         } else if (arg == "--learn") {
             options.learn = true;
+        } else if (arg == "--model") {
+            options.model = true;
         } else if (arg == "--overlook") {
             const auto overlook = i + 1 < argc ? overlookValue(argv[++i]) : std::nullopt;
             if (!overlook)
