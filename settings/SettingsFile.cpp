@@ -35,7 +35,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 21> kFields = {{
+const std::array<Field, 24> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -57,6 +57,9 @@ const std::array<Field, 21> kFields = {{
     {"AttentePremier", &Settings::attentePremier, true},
     {"PasAPas", &Settings::pasAPas, true},
     {"PauseTours", &Settings::pauseTours, true},
+    {"Echelle", &Settings::echelle, true},
+    {"AdapterFenetre", &Settings::adapterFenetre, true},
+    {"Couleurs", &Settings::couleurs, true},
 }};
 
 bool holdsDefault(const Settings& values, const Member& member) {

@@ -103,6 +103,10 @@ void MainWindow::chooseMenuItem(std::string_view name) {
         run([this, handler] { (m_form.*handler)(); });
         return;
     }
+    if (look::lookAfter(m_form.look(), name)) {
+        run([this, name] { m_form.chooseLook(name); });
+        return;
+    }
     if (name == "Statistiques1") {
         showStatistics();
         return;

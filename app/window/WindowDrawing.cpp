@@ -99,6 +99,7 @@ void MainWindow::refresh() {
     if (changed(m_shownTexts.phase, keyboard.phase))
         m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());
+    m_menu->drawLook(m_form.look());
     // The open Options menu follows the voice as the speech service answers or falls silent.
     if (m_menu->optionsMenu()->isVisible())
         m_menu->showVoice(m_form.voice().unavailable());
