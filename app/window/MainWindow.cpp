@@ -20,8 +20,6 @@ namespace letrano::app {
 
 namespace {
 
-// The window's outer frame, decorations included.
-constexpr QSize kOuterSize(800, 600);
 
 // A program run from `folder`, its settings file beside it, named after it.
 settings::ProgramPaths portablePaths(const QString& folder) {
@@ -86,7 +84,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     connect(&m_screenReader, &ScreenReaderWatch::changed, this, [this] { refresh(); });
     buildSurface();
     connectEvents(application);
-    resize(kOuterSize);
+    resize(outerSize());
     centreOnScreen();
     refresh();
     m_timers.reschedule();
@@ -200,8 +198,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::centreOnScreen() {
     // For a window, the position is that of its outer frame.
     const QRect area = screen()->geometry();
-    move(area.x() + (area.width() - kOuterSize.width()) / 2,
-         area.y() + (area.height() - kOuterSize.height()) / 2);
+    const QSize outer = outerSize();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::fitFrame() {
@@ -209,7 +208,7 @@ void MainWindow::fitFrame() {
     if (frame.isNull())
         return;
     m_frameFitted = true;
-    resize(kOuterSize.shrunkBy(frame));
+    resize(outerSize().shrunkBy(frame));
     centreOnScreen();
 }
 
@@ -223,8 +222,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!m_frameFitted)
         fitFrame();
-    // The toolbar spans the top edge; everything else keeps its place and size.
+    // The toolbar spans the top edge; everything else keeps its place and size, unless
+    // the look grows it with the window, and the notepad takes what is left.
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
+    if (m_drawnLook && !m_drawnLook->isDefault()) {
+        if (m_drawnLook->fitWindow && drawnScale() != m_scale)
+            layOut(drawnScale());
+        else
+            placeNotepad(m_form.options().probableLetters);
+    }
 }
 
 } // namespace letrano::app

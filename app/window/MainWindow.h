@@ -42,6 +42,9 @@
 
 namespace letrano::app {
 
+// The window's outer frame at first, decorations included.
+inline constexpr QSize kOuterSize(800, 600);
+
 // The main window. It draws the core's state and turns each widget event into one
 // handler call of the core; no rule of the program lives here.
 class MainWindow : public QMainWindow {
@@ -91,6 +94,16 @@ private:
     void buildSurface();
     // The notepad's place, under the probable letters' strip while it shows.
     void placeNotepad(bool underLetters);
+    // The scale the window's parts are drawn at: "Taille", or what the window's size
+    // allows with "Adapter à la fenêtre".
+    double drawnScale() const;
+    // Every part in its place at that scale.
+    void layOut(double scale);
+    // The look the core holds, drawn: the places, the colours and the step time.
+    void drawLook();
+    void drawColours(const look::Scheme& scheme);
+    // The window's outer size for the chosen scale, within the screen.
+    QSize outerSize() const;
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
     void showStatistics();
@@ -151,6 +164,13 @@ private:
     };
     ShownTexts m_shownTexts;
     QLabel* m_phaseLabel = nullptr;
+    QLabel* m_fontLabel = nullptr;
+    QLabel* m_speedLabel = nullptr;
+    QLabel* m_stepLabel = nullptr;
+    std::string m_shownStepTime;
+    // The look as last drawn, and the scale its parts are at.
+    std::optional<look::Look> m_drawnLook;
+    double m_scale = 1.0;
     NotepadView* m_notepad = nullptr;
 };
 
