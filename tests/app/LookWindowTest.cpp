@@ -191,5 +191,26 @@ TEST_F(LookWindowTest, EverySchemeReachesTheKeysPixelsAtSevenToOne) {
     }
 }
 
+// The frame that shows the highlight in "Blanc sur noir" grows with the keys as the
+// window does.
+TEST_F(LookWindowTest, TheHighlightsFrameGrowsWithTheWindow) {
+    start("AdapterFenetre=1\r\nCouleurs=blanc-sur-noir\r\n");
+    window().resize(1600, 1000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(key(16)->width(), 66);
+    KeyButton* down = nullptr;
+    for (int step = 0; step < 10 && down == nullptr; ++step) {
+        window().run([this] { window().form().Timer1Timer(); });
+        for (int number = 1; number <= scan::kButtonCount; ++number)
+            down = key(number)->isDown() ? key(number) : down;
+    }
+    ASSERT_NE(down, nullptr);
+    const QImage lit = shown(down);
+    const look::Scheme& scheme = look::kSchemes[2];
+    // Eight pixels at twice the size: the seventh from the edge still lies in it.
+    EXPECT_EQ(partsOf(lit.pixel(6, lit.height() / 2)), scheme.frame);
+    EXPECT_EQ(partsOf(lit.pixel(8, lit.height() / 2)), scheme.highlightFace);
+}
+
 } // namespace
 } // namespace letrano::app
