@@ -45,7 +45,7 @@ constexpr QRect kFontBoxPlace(8, 208, 145, 21);
 constexpr QRect kRestZonePlace(8, 56, 145, 129);
 constexpr QRect kFontLabelPlace(8, 192, 78, 13);
 constexpr QRect kSpeedLabelPlace(8, 232, 44, 13);
-constexpr QRect kStepLabelPlace(56, 232, 100, 13);
+constexpr QRect kStepLabelPlace(56, 232, 96, 13);
 constexpr QRect kPhaseLabelPlace(168, 304, 32, 13);
 // The scan boxes' letters in pixels, and the surface's font in points.
 constexpr int kScanBoxPixels = 11;
@@ -122,6 +122,8 @@ void MainWindow::layOut(double scale) {
         label->setGeometry(placed(place, scale));
         label->adjustSize();
     }
+    // Right after "Balayage", however wide the desktop's font draws it.
+    m_stepLabel->move(m_speedLabel->geometry().right() + scaled(4, scale), m_speedLabel->y());
     placeNotepad(m_form.options().probableLetters);
 }
 
