@@ -226,11 +226,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     // the look grows it with the window, and the notepad takes what is left.
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
     if (m_drawnLook && !m_drawnLook->isDefault()) {
-        if (m_drawnLook->fitWindow && drawnScale() != m_scale) {
+        if (m_drawnLook->fitWindow && drawnScale() != m_scale)
             layOut(drawnScale());
-            // The highlight's frame is as thick as the scale makes it.
-            drawColours(m_drawnLook->colours());
-        } else
+        else
             placeNotepad(m_form.options().probableLetters);
     }
 }

@@ -97,7 +97,7 @@ private:
     // The scale the window's parts are drawn at: "Taille", or what the window's size
     // allows with "Adapter à la fenêtre".
     double drawnScale() const;
-    // Every part in its place at that scale.
+    // Every part in its place at that scale, in the look's colours.
     void layOut(double scale);
     // The look the core holds, drawn: the places, the colours and the step time.
     void drawLook();

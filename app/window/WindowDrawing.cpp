@@ -50,10 +50,8 @@ void MainWindow::drawLook() {
         const bool firstDefault = !m_drawnLook && look.isDefault();
         m_drawnLook = look;
         // At first and in the classic look at 100 %, every part is as it was built.
-        if (!firstDefault) {
+        if (!firstDefault)
             layOut(drawnScale());
-            drawColours(look.colours());
-        }
         if (resized && !look.fitWindow && !isMaximized() && !isFullScreen()) {
             const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
             resize(outerSize().shrunkBy(frame));

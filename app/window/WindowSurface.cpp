@@ -125,6 +125,8 @@ void MainWindow::layOut(double scale) {
     // Right after "Balayage", however wide the desktop's font draws it.
     m_stepLabel->move(m_speedLabel->geometry().right() + scaled(4, scale), m_speedLabel->y());
     placeNotepad(m_form.options().probableLetters);
+    // The highlight's frame is as thick as the scale makes it.
+    drawColours(m_form.look().colours());
 }
 
 void MainWindow::buildSurface() {
