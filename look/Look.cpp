@@ -44,7 +44,12 @@ std::optional<Look> lookAfter(const Look& now, std::string_view item) {
     return std::nullopt;
 }
 
-std::string scaleItem(int scale) { return "N" + std::to_string(scale) + "1"; }
+std::string scaleItem(int scale) {
+    std::string item(1, 'N');
+    item += std::to_string(scale);
+    item += '1';
+    return item;
+}
 
 std::string scaleCaption(int scale) { return std::to_string(scale) + " %"; }
 
