@@ -228,6 +228,8 @@ awk 'BEGIN {
 }' | iconv -f UTF-8 -t WINDOWS-1252 | head -c 1048576 >"$text"
 # At the scale $1 (empty for 100 %), its figures named with $2 after "press_to_paint_ms".
 press_to_paint() {
+    # The run before was ended by a kill: its journal would give its text back.
+    rm -f "$scratch/letrano.JOURNAL"
     log=$scratch/probe$1.log
     settings 20 none "$1"
     LETRANO_PAINT_PROBE=$log LETRANO_PAINT_PROBE_TEXT=$text "$scratch/letrano" \
@@ -302,6 +304,7 @@ echo "scan_step_late_ms_max=$(maximum <"$scratch/lateness.txt")"
 press_to_paint 200 _taille200
 
 # e. The memory with every part drawn three times as large, after 10 s of scanning.
+rm -f "$scratch/letrano.JOURNAL"
 settings 20 none 300
 start
 sleep 9.6
