@@ -67,8 +67,24 @@ TEST_F(LookWindowTest, AtFirstAndBackAt100EveryPlaceIsAsItWas) {
     EXPECT_EQ(panel, QRect(160, 56, 625, 241));
     EXPECT_EQ(notepad, QRect(8, 328, 777, 209));
     EXPECT_EQ(key(1)->font().pixelSize(), 19);
-    for (const char* item : {"N2001", "Jaunesurnoir1", "N1001", "Classiques1"})
+    // The menu ticks the one size and the one scheme chosen.
+    const auto ticked = [this] {
+        std::string names;
+        for (const char* item : {"N1001", "N1251", "N2001", "N3001", "Adapterlafentre1",
+                                 "Classiques1", "Jaunesurnoir1", "Blancsurnoir1", "Noirsurblanc1"})
+            if (window().mainMenu()->item(item)->isChecked())
+                names += std::string(item) + " ";
+        return names;
+    };
+    EXPECT_EQ(ticked(), "N1001 Classiques1 ");
+    choose("N2001");
+    choose("Jaunesurnoir1");
+    EXPECT_EQ(ticked(), "N2001 Jaunesurnoir1 ");
+    choose("Adapterlafentre1");
+    EXPECT_EQ(ticked(), "N2001 Adapterlafentre1 Jaunesurnoir1 ");
+    for (const char* item : {"Adapterlafentre1", "N1001", "Classiques1"})
         choose(item);
+    EXPECT_EQ(ticked(), "N1001 Classiques1 ");
     EXPECT_EQ(window().keyboardPanel()->geometry(), panel);
     EXPECT_EQ(window().notepad()->geometry(), notepad);
     EXPECT_EQ(window().restZone()->geometry(), rest);
