@@ -83,6 +83,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     // A screen reader that starts or stops changes how the scan's steps reach it.
     connect(&m_screenReader, &ScreenReaderWatch::changed, this, [this] { refresh(); });
     buildSurface();
+    m_surface->installEventFilter(this);
     connectEvents(application);
     resize(outerSize());
     centreOnScreen();
@@ -223,14 +224,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (!m_frameFitted)
         fitFrame();
     // The toolbar spans the top edge; everything else keeps its place and size, unless
-    // the look grows it with the window, and the notepad takes what is left.
+    // the look grows it with the surface (eventFilter).
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
-    if (m_drawnLook && !m_drawnLook->isDefault()) {
-        if (m_drawnLook->fitWindow && drawnScale() != m_scale)
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The surface takes its size from the window's layout, at the show and after.
+    if (watched == m_surface && event->type() == QEvent::Resize && m_drawnLook &&
+        !m_drawnLook->isDefault()) {
+        if (drawnScale() != m_scale)
             layOut(drawnScale());
         else
             placeNotepad(m_form.options().probableLetters);
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace letrano::app

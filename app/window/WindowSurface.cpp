@@ -67,13 +67,16 @@ QRect placed(const QRect& place, double scale) {
 
 double MainWindow::drawnScale() const {
     const look::Look& look = m_form.look();
-    if (!look.fitWindow)
-        return look.scale / 100.0;
+    // What the window holds: as wide as the parts, and high enough for them and a
+    // notepad of a few lines.
     const double across = static_cast<double>(m_surface->width()) / kDesignWidth;
     const double down =
         static_cast<double>(m_surface->height() - kToolBarHeight - kNotepadLeast) / kDesignBand;
-    return std::clamp(std::min(across, down), look::kSmallestScale / 100.0,
-                      look::kLargestScale / 100.0);
+    const double room = std::clamp(std::min(across, down), look::kSmallestScale / 100.0,
+                                   look::kLargestScale / 100.0);
+    // "Taille" never puts a key out of the window: on a screen too small for it, the
+    // parts take the largest size the window holds.
+    return look.fitWindow ? room : std::min(look.scale / 100.0, room);
 }
 
 void MainWindow::placeNotepad(bool underLetters) {

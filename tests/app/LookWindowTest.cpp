@@ -131,6 +131,23 @@ TEST_F(LookWindowTest, At200EveryKeyIsTwiceAsLargeAndTheNotepadTakesTheRest) {
     EXPECT_GT(notepad.height(), 300);
 }
 
+// On a window too small for "Taille", the parts take the largest size it holds.
+TEST_F(LookWindowTest, TailleNeverPutsAKeyOutOfTheWindow) {
+    start("Echelle=300\r\n");
+    const struct {
+        int width;
+        int height;
+        int letterWidth;
+    } sizes[] = {{1200, 900, 50}, {2400, 1800, 99}, {800, 600, 33}, {3000, 2400, 99}};
+    for (const auto& size : sizes) {
+        window().resize(size.width, size.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(key(16)->width(), size.letterWidth) << size.width << "x" << size.height;
+        EXPECT_TRUE(window().surface()->rect().contains(window().keyboardPanel()->geometry()))
+            << size.width << "x" << size.height;
+    }
+}
+
 TEST_F(LookWindowTest, FittedToTheWindowTheLetterKeysGrowWithIt) {
     start("AdapterFenetre=1\r\n");
     const struct {
