@@ -6,7 +6,9 @@
 #      without and with word prediction;
 #   b. processor time while scanning at speed 20 and at a step a second (median of 5);
 #   c. resident memory after 10 s of scanning, without and with word prediction;
-#   d. a switch press to the end of the paint that shows its character, on a 1 MB text.
+#   d. a switch press to the end of the paint that shows its character, on a 1 MB text,
+#      at 100 % and at "Taille" 200 %;
+#   e. resident memory after 10 s of scanning at "Taille" 300 %.
 # The program runs from a scratch copy of it and its Images/ (portable: its settings
 # file beside it), so the user's files are never read or written. One "name=value"
 # line a figure.
@@ -41,7 +43,7 @@ if [ "${1:-}" != "--on-screen" ]; then
     echo "kernel=$(uname -r)"
     echo "qt_version=$(qtpaths6 --qt-version 2>/dev/null || echo unknown)"
     echo "build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh -eu "$0" --on-screen "$build" "$seconds"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -eu "$0" --on-screen "$build" "$seconds"
 fi
 
 build=$2
@@ -63,11 +65,13 @@ cp -r "$build/Images" "$scratch/"
 mapper=$build/bench/letrano_time_to_map
 title="Letrano - Sans titre"
 
-# The settings file as the program writes it: SPEED, then "prediction" when ticked.
+# The settings file as the program writes it: SPEED, then "prediction" when ticked, then
+# the scale of "Taille" when other than 100.
 settings() {
     {
         printf '[Form]\r\nVitesse=%s\r\n' "$1"
         if [ "${2:-}" = prediction ]; then printf 'PredictionMots=1\r\n'; fi
+        if [ -n "${3:-}" ]; then printf 'Echelle=%s\r\n' "$3"; fi
     } >"$scratch/letrano.INI"
 }
 
@@ -222,70 +226,88 @@ awk 'BEGIN {
     s[2] = "Après la pluie, la lumière du matin revint sur le jardin et la rivière."
     for (i = 0; i < 16000; i++) printf "%s\r\n", s[i % 3]
 }' | iconv -f UTF-8 -t WINDOWS-1252 | head -c 1048576 >"$text"
-log=$scratch/probe.log
-settings 20
-LETRANO_PAINT_PROBE=$log LETRANO_PAINT_PROBE_TEXT=$text "$scratch/letrano" \
-    2>>"$scratch/program.err" &
-program_pid=$!
-# Its timing is not measured here: the document's title shows once it is read.
-window=$(xdotool search --sync --name "^Letrano - texte-1mo.txt\$" | head -n 1)
-shown() { awk '$1 == "paint" && $3 > 1000000 { found = 1 } END { exit !found }' "$log" 2>/dev/null; }
-for _ in $(seq 3000); do
-    if shown; then break; fi
-    sleep 0.01
-done
-shown || fail "the text was not shown"
-steps() { grep -c '^step' "$log" || true; }
-# Waits for the scan's step number $1, counted from the start.
-wait_step() {
-    for _ in $(seq 1000); do
-        [ "$(steps)" -ge "$1" ] && return
+# At the scale $1 (empty for 100 %), its figures named with $2 after "press_to_paint_ms".
+press_to_paint() {
+    # The run before was ended by a kill: its journal would give its text back.
+    rm -f "$scratch/letrano.JOURNAL"
+    log=$scratch/probe$1.log
+    settings 20 none "$1"
+    LETRANO_PAINT_PROBE=$log LETRANO_PAINT_PROBE_TEXT=$text "$scratch/letrano" \
+        2>>"$scratch/program.err" &
+    program_pid=$!
+    # Its timing is not measured here: the document's title shows once it is read.
+    window=$(xdotool search --sync --name "^Letrano - texte-1mo.txt\$" | head -n 1)
+    shown() { awk '$1 == "paint" && $3 > 1000000 { found = 1 } END { exit !found }' "$log" 2>/dev/null; }
+    for _ in $(seq 3000); do
+        if shown; then break; fi
         sleep 0.01
     done
-    fail "no scan step $1"
-}
-# Positions 59 (the blank) to 64 (the last row selector) in turn from the first step:
-# "ligne 1" is every sixth step from the second. After a typed key the scan goes back
-# to the blank, so "ligne 1" comes at the next step.
-next=$(( $(steps) + 1 ))
-while [ $(((next - 2) % 6)) -ne 0 ]; do next=$((next + 1)); done
-# Two places in the rest zone in turn: two presses at one place within Qt's double-click
-# time would be the cancelling gesture.
-x=60
-click() {
-    xdotool mousemove --window "$window" "$x" 120 click 1
-    x=$((160 - x))
-}
-presses=10
-for _ in $(seq "$presses"); do
+    shown || fail "the text was not shown"
+    steps() { grep -c '^step' "$log" || true; }
+    # Waits for the scan's step number $1, counted from the start.
+    wait_step() {
+        for _ in $(seq 1000); do
+            [ "$(steps)" -ge "$1" ] && return
+            sleep 0.01
+        done
+        fail "no scan step $1"
+    }
+    # Positions 59 (the blank) to 64 (the last row selector) in turn from the first step:
+    # "ligne 1" is every sixth step from the second. After a typed key the scan goes back
+    # to the blank, so "ligne 1" comes at the next step.
+    next=$(( $(steps) + 1 ))
+    while [ $(((next - 2) % 6)) -ne 0 ]; do next=$((next + 1)); done
+    # Two places in the rest zone in turn: two presses at one place within Qt's double-click
+    # time would be the cancelling gesture.
+    x=60
+    click() {
+        xdotool mousemove --window "$window" "$x" 120 click 1
+        x=$((160 - x))
+    }
+    presses=10
+    for _ in $(seq "$presses"); do
+        wait_step "$next"
+        sleep 0.25
+        click # "ligne 1": enters the row
+        wait_step $((next + 1))
+        sleep 0.25
+        click # its first key: types it
+        next=$((next + 2))
+    done
     wait_step "$next"
-    sleep 0.25
-    click # "ligne 1": enters the row
-    wait_step $((next + 1))
-    sleep 0.25
-    click # its first key: types it
-    next=$((next + 2))
-done
-wait_step "$next"
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-program_pid=""
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
 
-# A press that typed: from it to the end of the first paint of a longer text.
-awk '$1 == "down" { at = $2; length_at = $3; open = 1 }
-     $1 == "paint" && open && $3 > length_at { printf "%.3f\n", ($2 - at) / 1e6; open = 0 }' \
-    "$log" >"$scratch/latencies.txt"
-typed=$(wc -l <"$scratch/latencies.txt")
-if [ "$typed" -ne "$presses" ]; then
-    echo "window_figures: only $typed of $presses presses typed" >&2
-fi
-if grep -q '^dblclick' "$log"; then
-    echo "window_figures: a press was taken as a double-click" >&2
-fi
-echo "text_bytes=$(wc -c <"$text")"
-echo "presses_typed=$typed"
-echo "press_to_paint_ms_median=$(median <"$scratch/latencies.txt")"
-echo "press_to_paint_ms_max=$(maximum <"$scratch/latencies.txt")"
+    # A press that typed: from it to the end of the first paint of a longer text.
+    awk '$1 == "down" { at = $2; length_at = $3; open = 1 }
+         $1 == "paint" && open && $3 > length_at { printf "%.3f\n", ($2 - at) / 1e6; open = 0 }' \
+        "$log" >"$scratch/latencies.txt"
+    typed=$(wc -l <"$scratch/latencies.txt")
+    if [ "$typed" -ne "$presses" ]; then
+        echo "window_figures: only $typed of $presses presses typed" >&2
+    fi
+    if grep -q '^dblclick' "$log"; then
+        echo "window_figures: a press was taken as a double-click" >&2
+    fi
+    echo "text_bytes=$(wc -c <"$text")"
+    echo "presses_typed$2=$typed"
+    echo "press_to_paint_ms$2_median=$(median <"$scratch/latencies.txt")"
+    echo "press_to_paint_ms$2_max=$(maximum <"$scratch/latencies.txt")"
+}
+press_to_paint "" ""
 awk '$1 == "step" { printf "%.3f\n", $3 / 1000 }' "$log" >"$scratch/lateness.txt"
 echo "scan_step_late_ms_median=$(median <"$scratch/lateness.txt")"
 echo "scan_step_late_ms_max=$(maximum <"$scratch/lateness.txt")"
+
+# The same presses with every part of the window drawn twice as large.
+press_to_paint 200 _taille200
+
+# e. The memory with every part drawn three times as large, after 10 s of scanning.
+rm -f "$scratch/letrano.JOURNAL"
+settings 20 none 300
+start
+sleep 9.6
+echo "rss_mb_taille300=$(mb "$(memory_kb "$program_pid" VmRSS)")"
+echo "hwm_mb_taille300=$(mb "$(memory_kb "$program_pid" VmHWM)")"
+stop

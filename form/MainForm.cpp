@@ -121,6 +121,15 @@ void MainForm::FormCreate(const settings::Settings& stored,
         m_fonts.setKeyboardName(*stored.clavier);
     m_fonts.setMemoSize(stored.taille);
     m_speed.setPosition(stored.vitesse);
+    m_look = look::storedLook(stored.echelle, stored.adapterFenetre, stored.couleurs);
+}
+
+bool MainForm::chooseLook(std::string_view item) {
+    const std::optional<look::Look> after = look::lookAfter(m_look, item);
+    if (!after)
+        return false;
+    m_look = *after;
+    return true;
 }
 
 std::optional<std::string> MainForm::journalPath() const { return dataPath(".JOURNAL"); }
@@ -159,6 +168,9 @@ settings::Settings MainForm::currentSettings() const {
     values.attentePremier = contacteur.firstItemWaitMs;
     values.pasAPas = contacteur.stepScanning;
     values.pauseTours = contacteur.pauseAfterRounds;
+    values.echelle = m_look.scale;
+    values.adapterFenetre = m_look.fitWindow;
+    values.couleurs = m_look.schemeName();
     return values;
 }
 

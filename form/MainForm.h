@@ -30,6 +30,7 @@
 #include "words/WordPrediction.h"
 #include "stats/WritingStats.h"
 #include "settings/Settings.h"
+#include "look/Look.h"
 
 #include <cstddef>
 #include <deque>
@@ -203,6 +204,10 @@ public:
     const notepad::Fonts& fonts() const { return m_fonts; }
     const std::string& caption() const { return m_documents.caption(); }
     void setFocus(Focus focus) { m_focus = focus; }
+    // "Affichage": the size and colours the window is drawn in.
+    const look::Look& look() const { return m_look; }
+    // A click on an item of "Affichage"; false when `item` is none of them.
+    bool chooseLook(std::string_view item);
 
 private:
     MainForm(scan::MaskPictureLoader& masks, std::unique_ptr<NoDesktop> desktop);
@@ -258,6 +263,7 @@ private:
     Focus m_focus = Focus::ComboBox1;
     bool m_restZoneYellow = false;
     std::string m_restZoneCaption;
+    look::Look m_look;
 
     std::deque<notepad::KeyPress> m_keyPresses;
 };

@@ -40,6 +40,11 @@ struct Settings {
     int attentePremier = 0;         // ms more on the first entries
     bool pasAPas = false;           // step scanning
     int pauseTours = 0;             // rounds without a press before the scan rests
+    // "Affichage": the scale in percent, not yet brought to a step of "Taille"; whether
+    // the window's parts grow with it; the colours by their scheme's name.
+    int echelle = 100;
+    bool adapterFenetre = false;
+    std::optional<std::string> couleurs = "classiques";
 
     bool operator==(const Settings&) const = default;
 };

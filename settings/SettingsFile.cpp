@@ -35,7 +35,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 23> kFields = {{
+const std::array<Field, 26> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -59,6 +59,9 @@ const std::array<Field, 23> kFields = {{
     {"PauseTours", &Settings::pauseTours, true},
     {"EcrireAilleurs", &Settings::ecrireAilleurs, true},
     {"EnvoyerAvecEntree", &Settings::envoyerAvecEntree, true},
+    {"Echelle", &Settings::echelle, true},
+    {"AdapterFenetre", &Settings::adapterFenetre, true},
+    {"Couleurs", &Settings::couleurs, true},
 }};
 
 bool holdsDefault(const Settings& values, const Member& member) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/Pictures.h"
 
+#include "tools/pictures/Pictures.h"
+
 #include <QImage>
 
 // The pictures are compiled into the static library, whose resource registration
@@ -43,7 +45,19 @@ QPixmap transparentPicture(const QString& path) {
     return QPixmap::fromImage(image);
 }
 
-QPixmap keyPicture(scan::KeyPicture picture) {
+QPixmap keyPicture(scan::KeyPicture picture, double scale) {
+    if (scale != 1.0) {
+        const pictures::Canvas strip = pictures::drawKeyPicture(picture, scale);
+        QImage image(strip.pixelWidth(), strip.pixelHeight(), QImage::Format_ARGB32);
+        for (int y = 0; y < strip.pixelHeight(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < strip.pixelWidth(); ++x) {
+                const pictures::Colour colour = strip.pixel(x, y);
+                line[x] = colour == pictures::kTransparent ? 0 : (0xFF000000u | pictures::rgbOf(colour));
+            }
+        }
+        return QPixmap::fromImage(image);
+    }
     for (const auto& [kind, path] : kKeyPictures) {
         if (kind == picture)
             return transparentPicture(QString::fromLatin1(path));

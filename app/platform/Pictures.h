@@ -11,6 +11,8 @@ namespace letrano::app {
 
 // A picture of the resources with its bottom-left pixel's colour made transparent.
 QPixmap transparentPicture(const QString& path);
-QPixmap keyPicture(scan::KeyPicture picture);
+// A key's strip of four states as the resources hold it, or drawn afresh `scale` times as
+// large so that it stays sharp.
+QPixmap keyPicture(scan::KeyPicture picture, double scale = 1.0);
 
 } // namespace letrano::app

@@ -4,10 +4,13 @@
 
 #include "app/widgets/KeyAccessibility.h"
 #include "app/widgets/KeyBevel.h"
+#include "scan/ScanTables.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace letrano::app {
 
@@ -120,7 +123,17 @@ void KeyButton::redraw() {
     emit lookChanged();
 }
 
+void KeyButton::setColours(const std::optional<KeyColours>& colours) {
+    m_colours = colours;
+    forgetDrawings();
+    redraw();
+}
+
 void KeyButton::drawKey(QPainter& painter, bool sunken) const {
+    if (m_colours) {
+        drawColouredKey(painter, sunken);
+        return;
+    }
     drawKeyBevel(painter, rect(), palette(), sunken);
     const int shift = sunken ? 1 : 0;
     if (!m_strip.isNull()) {
@@ -136,6 +149,48 @@ void KeyButton::drawKey(QPainter& painter, bool sunken) const {
     QString shown = m_caption;
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     painter.setPen(m_textColour);
+    painter.setFont(font());
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, shown);
+}
+
+// Flat, outlined in its letter's colour: the highlighted key shows by its whole face or
+// by a thick frame, never by its letter's colour alone.
+void KeyButton::drawColouredKey(QPainter& painter, bool sunken) const {
+    const KeyColours& colours = *m_colours;
+    const bool lit = m_down;
+    painter.fillRect(rect(), lit ? colours.highlightFace : colours.face);
+    const QColor ink = lit ? colours.highlightLetter : colours.letter;
+    painter.setPen(ink);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (lit && colours.frameWidth > 0) {
+        const int w = std::min({colours.frameWidth, width() / 4, height() / 4});
+        const QRect inner = rect().adjusted(w, w, -w, -w);
+        painter.fillRect(QRect(0, 0, width(), w), colours.frame);
+        painter.fillRect(QRect(0, height() - w, width(), w), colours.frame);
+        painter.fillRect(QRect(0, inner.top(), w, inner.height()), colours.frame);
+        painter.fillRect(QRect(width() - w, inner.top(), w, inner.height()), colours.frame);
+    }
+    const int shift = sunken && !lit ? 1 : 0;
+    if (!m_strip.isNull()) {
+        const int state = m_down ? 3 : (m_held ? 2 : 0);
+        const int w = m_strip.width() / 4;
+        const int h = m_strip.height();
+        // The glyph takes the letter's colour; the ball keeps its red and green.
+        QPixmap glyph = m_strip.copy(state * w, 0, w, h);
+        // The strips' selectors are balls too.
+        const bool ball = m_number > scan::kButtonCount ||
+                          scan::keyButton(m_number).picture == scan::KeyPicture::Ball;
+        if (!ball) {
+            QPainter tint(&glyph);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(glyph.rect(), ink);
+        }
+        const int x = m_pictureLeft < 0 ? (width() - w) / 2 : m_pictureLeft;
+        painter.drawPixmap(x + shift, (height() - h) / 2 + shift, glyph);
+        return;
+    }
+    QString shown = m_caption;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     painter.setFont(font());
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, shown);
 }

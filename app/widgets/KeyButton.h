@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -17,6 +18,17 @@ namespace letrano::app {
 // The keys' captions are navy; the key the scan highlights has its caption in fuchsia.
 inline const QColor kKeyTextColour(0, 0, 128);
 inline const QColor kHighlightedKeyTextColour(255, 0, 255);
+
+// A high-contrast scheme's colours for a key: its face and letter, and the highlighted
+// key's, with a frame of `frameWidth` pixels around it when the scheme frames it.
+struct KeyColours {
+    QColor face;
+    QColor letter;
+    QColor highlightFace;
+    QColor highlightLetter;
+    QColor frame;
+    int frameWidth = 0;
+};
 
 // One key of the keyboard panel or the word strip: a caption in its font, or one image of a
 // four-state picture strip (up, disabled, held, down). Pressing it is not a switch
@@ -48,6 +60,9 @@ public:
     // A picture strip of four states, drawn `left` pixels from the left edge, or
     // centred for -1.
     void setPicture(const QPixmap& strip, int left);
+    // Drawn in a scheme's colours instead of the desktop's bevel, or as at first for
+    // nothing.
+    void setColours(const std::optional<KeyColours>& colours);
     // A key on a face of this one colour fills it itself, so that nothing under it is
     // drawn, and keeps its last drawings, up, held and down, repainting from them while
     // nothing it shows has changed.
@@ -71,6 +86,7 @@ protected:
 
 private:
     void drawKey(QPainter& painter, bool sunken) const;
+    void drawColouredKey(QPainter& painter, bool sunken) const;
     void forgetDrawings();
     void redraw();
 
@@ -83,6 +99,7 @@ private:
     bool m_held = false;
     bool m_covered = false;
     QColor m_face;
+    std::optional<KeyColours> m_colours;
     // Up, held by the pointer, then down: the highlight takes a key down and up again
     // at every step.
     std::array<QPixmap, 3> m_drawn;

@@ -5,6 +5,7 @@
 #include "app/platform/Cp1252Text.h"
 #include "app/widgets/KeyNames.h"
 #include "app/platform/Pictures.h"
+#include "app/widgets/Scaled.h"
 #include "scan/ScanTables.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ namespace {
 const QRect kReadKeyPlace(128, 192, 81, 22);
 const QRect kSendKeyPlace(216, 192, 97, 22);
 const QRect kToKeyPlace(320, 192, 57, 22);
+
+// The line above "parcours", and the keys' letters in pixels.
+const QRect kLinePlace(8, 176, 609, 9);
+constexpr int kLetterPixels = 19;
 
 // The desktop's colour of an inactive title bar.
 const QColor kInactiveCaption(191, 205, 219);
@@ -125,7 +130,7 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     setPalette(colours);
 
     QFont keyboardFont(QStringLiteral("Courier New"));
-    keyboardFont.setPixelSize(19);
+    keyboardFont.setPixelSize(kLetterPixels);
     keyboardFont.setBold(true);
     setFont(keyboardFont);
     m_nameFont = nameFont(keyboardFont);
@@ -135,7 +140,7 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     for (int number = 1; number <= 58; ++number)
         m_keys[static_cast<std::size_t>(number - 1)] = makeKey(this, number);
     m_line = new PanelLine(this);
-    m_line->setGeometry(8, 176, 609, 9);
+    m_line->setGeometry(kLinePlace);
     m_mask = new MaskImage(this);
     m_mask->setGeometry(scan::kMaskArea.left, scan::kMaskArea.top, scan::kMaskArea.width,
                         scan::kMaskArea.height);
@@ -191,6 +196,39 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
     }
     m_mask->setVisible(keyboard.maskVisible);
     m_mask->setPicture(keyboard.maskPicture);
+}
+
+void KeyboardPanel::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    for (KeyButton* key : m_keys) {
+        const scan::KeyButtonInfo& info = scan::keyButton(key->number());
+        key->setGeometry(scaled(QRect(info.left, info.top, info.width, info.height), scale));
+        if (info.picture != scan::KeyPicture::None)
+            key->setPicture(keyPicture(info.picture, scale),
+                            info.pictureLeft < 0 ? -1 : scaled(info.pictureLeft, scale));
+    }
+    m_readKey->setGeometry(scaled(kReadKeyPlace, scale));
+    m_line->setGeometry(scaled(kLinePlace, scale));
+    m_mask->setScale(scale);
+    m_mask->setGeometry(scaled(QRect(scan::kMaskArea.left, scan::kMaskArea.top,
+                                     scan::kMaskArea.width, scan::kMaskArea.height),
+                               scale));
+    QFont letters = font();
+    letters.setPixelSize(scaled(kLetterPixels, scale));
+    applyFont(letters);
+}
+
+void KeyboardPanel::setColours(const std::optional<KeyColours>& keys, const QColor& background) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, keys ? background : kInactiveCaption);
+    setPalette(colours);
+    for (KeyButton* key : m_keys) {
+        key->keepDrawingOn(keys ? keys->face : kInactiveCaption);
+        key->setColours(keys);
+    }
+    m_readKey->setColours(keys);
 }
 
 void KeyboardPanel::applyFont(const QFont& font) {

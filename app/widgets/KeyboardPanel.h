@@ -8,6 +8,7 @@
 #include "scan/KeyboardState.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace letrano::app {
@@ -25,6 +26,11 @@ public:
     MaskImage* mask() const { return m_mask; }
     // The keys take the panel's font again (a keyboard-font change).
     void applyFont(const QFont& font);
+    // Every place, picture and letter drawn `scale` times as large as at first.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // The keys in a scheme's colours on its background, or as at first for nothing.
+    void setColours(const std::optional<KeyColours>& keys, const QColor& background);
 
 signals:
     void keyClicked(int number);
@@ -47,6 +53,7 @@ private:
     KeyButton* m_downKey = nullptr;
     MaskImage* m_mask = nullptr;
     PanelLine* m_line = nullptr;
+    double m_scale = 1.0;
 };
 
 } // namespace letrano::app

@@ -29,11 +29,23 @@ MainMenu::MainMenu(QWidget* parent, std::function<void(std::string_view)> choose
         // drawn again whatever it is.
         connect(action, &QAction::triggered, this, [this, choose, key] {
             m_drawn.reset();
+            m_drawnLook.reset();
             choose(key);
         });
     };
-    for (const MenuItem& item : kMenuItems) {
+    std::map<std::pair<std::string_view, std::string_view>, QMenu*> submenus;
+    auto submenuFor = [&](const MenuItem& item) {
         QMenu* menu = menuFor(item.menu);
+        if (*item.submenu == '\0')
+            return menu;
+        const std::pair<std::string_view, std::string_view> key(item.menu, item.submenu);
+        auto found = submenus.find(key);
+        if (found == submenus.end())
+            found = submenus.emplace(key, menu->addMenu(QString::fromUtf8(item.submenu))).first;
+        return found->second;
+    };
+    for (const MenuItem& item : kMenuItems) {
+        QMenu* menu = submenuFor(item);
         // The greyed voice items say why in their hint.
         menu->setToolTipsVisible(true);
         if (*item.name == '\0')
@@ -69,6 +81,17 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("Ecriredanslesautresapplications1")->setChecked(options.sendElsewhere);
     item("EnvoyeravecEntre1")->setChecked(options.sendWithReturn);
     item("EnvoyeravecEntre1")->setEnabled(options.sendElsewhere);
+}
+
+void MainMenu::drawLook(const look::Look& look) {
+    if (m_drawnLook == look)
+        return;
+    m_drawnLook = look;
+    for (int scale = look::kSmallestScale; scale <= look::kLargestScale; scale += look::kScaleStep)
+        item(look::scaleItem(scale))->setChecked(scale == look.scale);
+    item(look::kFitWindowItem)->setChecked(look.fitWindow);
+    for (std::size_t i = 0; i < look::kSchemes.size(); ++i)
+        item(look::kSchemes[i].menuItem)->setChecked(i == look.scheme);
 }
 
 void MainMenu::showVoice(const std::optional<std::string>& missing) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form/MainForm.h"
+#include "look/Look.h"
 
 #include <QMenuBar>
 
@@ -14,7 +15,7 @@
 
 namespace letrano::app {
 
-// The menu bar: "Fichier", "Options" and "Aide", each item named as the window's
+// The menu bar: "Fichier", "Options", "Affichage" and "Aide", each item named as the window's
 // menu item is. Choosing an item calls `choose` with that name.
 class MainMenu : public QMenuBar {
 public:
@@ -23,6 +24,8 @@ public:
     QAction* item(std::string_view name) const;
     // Ticks and greyed items as the options say.
     void draw(const scan::ScanOptions& options);
+    // The ticks of "Affichage" as the look says.
+    void drawLook(const look::Look& look);
     // The voice items, greyed with the reason when there is no voice.
     void showVoice(const std::optional<std::string>& missing);
     QMenu* optionsMenu() const { return m_options; }
@@ -30,6 +33,7 @@ public:
 private:
     std::map<std::string_view, QAction*> m_items;
     std::optional<scan::ScanOptions> m_drawn;
+    std::optional<look::Look> m_drawnLook;
     QMenu* m_options = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "app/widgets/MaskImage.h"
 
 #include "app/widgets/KeyButton.h"
+#include "app/widgets/Scaled.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
@@ -200,6 +201,15 @@ void MaskImage::setPicture(const std::shared_ptr<const scan::Bitmap>& picture) {
     showPainter();
 }
 
+void MaskImage::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_shapes.clear();
+    m_painter->setDrawn(converted(m_picture));
+    showPainter();
+}
+
 MaskImage::Drawn MaskImage::converted(const std::shared_ptr<const scan::Bitmap>& picture) {
     if (!picture || picture->empty())
         return {};
@@ -210,6 +220,17 @@ MaskImage::Drawn MaskImage::converted(const std::shared_ptr<const scan::Bitmap>&
     const auto* data = reinterpret_cast<const uchar*>(picture->pixels.data());
     const int stride = picture->width * 4;
     drawn.image = QImage(data, picture->width, picture->height, stride, QImage::Format_RGB32);
+    if (m_scale != 1.0) {
+        // Drawn larger, the picture's square edges stay sharp: each pixel becomes a block.
+        const QImage withAlpha(data, picture->width, picture->height, stride,
+                               QImage::Format_ARGB32);
+        const QImage larger = withAlpha.scaled(scaled(picture->width, m_scale),
+                                               scaled(picture->height, m_scale),
+                                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        drawn.image = larger.convertToFormat(QImage::Format_RGB32);
+        drawn.opaque = QRegion(QBitmap::fromImage(larger.createAlphaMask()));
+        return drawn;
+    }
     // The shape is worked out once for each picture: the rows' pictures come back in turn.
     std::erase_if(m_shapes, [](const auto& entry) { return entry.first.expired(); });
     for (const auto& [bitmap, shape] : m_shapes) {

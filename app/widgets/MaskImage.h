@@ -25,6 +25,8 @@ public:
     explicit MaskImage(QWidget* parent);
 
     void setPicture(const std::shared_ptr<const scan::Bitmap>& picture);
+    // The picture is drawn `scale` times as large, as the keys under it are.
+    void setScale(double scale);
     void setVisible(bool visible) override;
 
 protected:
@@ -49,6 +51,7 @@ private:
     class Painter;
     Painter* m_painter = nullptr;
     std::shared_ptr<const scan::Bitmap> m_picture;
+    double m_scale = 1.0;
     // The shapes of the pictures shown lately.
     std::vector<std::pair<std::weak_ptr<const scan::Bitmap>, QRegion>> m_shapes;
 };

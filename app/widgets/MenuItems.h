@@ -13,10 +13,12 @@ struct MenuItem {
     const char* name;     // empty for a separator
     const char* caption;
     bool checkable;
+    // The caption of the submenu it lies in, empty for none.
+    const char* submenu = "";
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-inline constexpr std::array<MenuItem, 35> kMenuItems = {{
+inline constexpr std::array<MenuItem, 50> kMenuItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -49,6 +51,21 @@ inline constexpr std::array<MenuItem, 35> kMenuItems = {{
     {"Options", "EnvoyeravecEntre1", "Envoyer avec Entrée", true},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
+    {"Affichage", "N1001", "100 %", true, "Taille"},
+    {"Affichage", "N1251", "125 %", true, "Taille"},
+    {"Affichage", "N1501", "150 %", true, "Taille"},
+    {"Affichage", "N1751", "175 %", true, "Taille"},
+    {"Affichage", "N2001", "200 %", true, "Taille"},
+    {"Affichage", "N2251", "225 %", true, "Taille"},
+    {"Affichage", "N2501", "250 %", true, "Taille"},
+    {"Affichage", "N2751", "275 %", true, "Taille"},
+    {"Affichage", "N3001", "300 %", true, "Taille"},
+    {"Affichage", "Adapterlafentre1", "Adapter à la fenêtre", true},
+    {"Affichage", "", "", false},
+    {"Affichage", "Classiques1", "Classiques", true, "Couleurs"},
+    {"Affichage", "Jaunesurnoir1", "Jaune sur noir", true, "Couleurs"},
+    {"Affichage", "Blancsurnoir1", "Blanc sur noir", true, "Couleurs"},
+    {"Affichage", "Noirsurblanc1", "Noir sur blanc", true, "Couleurs"},
     {"Aide", "Modedemploi1", "Mode d'emploi", false},
     {"Aide", "", "", false},
     {"Aide", "Apropos1", "A propos...", false},

@@ -107,10 +107,23 @@ void NotepadView::setTextColour(const QColor& colour) {
     if (colour == m_textColour)
         return;
     m_textColour = colour;
+    paintColours();
+}
+
+void NotepadView::setBaseColour(const QColor& colour) {
+    if (colour == m_baseColour)
+        return;
+    m_baseColour = colour;
+    paintColours();
+}
+
+void NotepadView::paintColours() {
     // A palette with no colour of its own takes the desktop's again.
     QPalette colours;
-    if (colour.isValid())
-        colours.setColor(QPalette::Text, colour);
+    if (m_textColour.isValid())
+        colours.setColor(QPalette::Text, m_textColour);
+    if (m_baseColour.isValid())
+        colours.setColor(QPalette::Base, m_baseColour);
     setPalette(colours);
 }
 

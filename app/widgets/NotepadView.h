@@ -41,6 +41,8 @@ public:
 
     // The text's colour; an invalid one is the desktop's.
     void setTextColour(const QColor& colour);
+    // The page's colour; an invalid colour gives the desktop's.
+    void setBaseColour(const QColor& colour);
 
     // For measurement only (app/PaintProbe): called as each paint of the text ends.
     void setPaintProbe(std::function<void()> probe) { m_paintProbe = std::move(probe); }
@@ -71,6 +73,8 @@ private:
     std::size_t m_pairs = 0; // CR LF pairs in the model's text
     bool m_syncing = false;
     QColor m_textColour;
+    QColor m_baseColour;
+    void paintColours();
     std::function<void()> m_paintProbe;
 };
 

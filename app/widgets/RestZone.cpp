@@ -19,9 +19,25 @@ void RestZone::draw(bool yellow, const QString& caption) {
     m_yellow = yellow;
     m_caption = caption;
     setAccessibleDescription(caption);
+    paint();
+}
+
+void RestZone::setColours(const std::optional<Colours>& colours) {
+    m_colours = colours;
+    if (!colours)
+        setPalette(QPalette());
+    paint();
+}
+
+void RestZone::paint() {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window,
-                     yellow ? QColor(Qt::yellow) : colours.color(QPalette::Button));
+    if (m_colours) {
+        colours.setColor(QPalette::Window, m_yellow ? m_colours->lit : m_colours->idle);
+        colours.setColor(QPalette::WindowText, m_yellow ? m_colours->litText : m_colours->idleText);
+    } else {
+        colours.setColor(QPalette::Window,
+                         m_yellow ? QColor(Qt::yellow) : colours.color(QPalette::Button));
+    }
     setPalette(colours);
     update();
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "app/widgets/ClickArea.h"
 
 namespace letrano::app {
@@ -12,8 +14,18 @@ namespace letrano::app {
 // switch's anti-bounce time is for.
 class RestZone : public ClickArea {
 public:
+    // A scheme's colours: at rest, and once the pointer went over it, each with its caption's.
+    struct Colours {
+        QColor idle;
+        QColor idleText;
+        QColor lit;
+        QColor litText;
+    };
+
     explicit RestZone(QWidget* parent);
     void draw(bool yellow, const QString& caption);
+    // Nothing: the desktop's colours and yellow, as at first.
+    void setColours(const std::optional<Colours>& colours);
     QString caption() const { return m_caption; }
     bool isYellow() const { return m_yellow; }
 
@@ -24,6 +36,8 @@ protected:
 private:
     bool m_yellow = false;
     QString m_caption;
+    std::optional<Colours> m_colours;
+    void paint();
 };
 
 } // namespace letrano::app

@@ -5,6 +5,7 @@
 #include "app/platform/Cp1252Text.h"
 #include "app/platform/Pictures.h"
 #include "app/widgets/KeyNames.h"
+#include "app/widgets/Scaled.h"
 #include "scan/LetterStrip.h"
 #include "scan/WordStrip.h"
 
@@ -100,6 +101,31 @@ void StripView::draw(const scan::KeyboardState& keyboard, bool shown,
         highlighted->setDown(true);
 }
 
+void StripView::setScale(double scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    KeyButton* selector = key(m_kind.selectorButton);
+    selector->setGeometry(0, 0, scaled(kSelectorSize, scale), scaled(kSelectorSize, scale));
+    selector->setPicture(keyPicture(scan::KeyPicture::Ball, scale), -1);
+    QFont itemFont = font();
+    itemFont.setPixelSize(scaled(kItemPixelSize, scale));
+    setFont(itemFont);
+    if (m_places > 0)
+        placeItemKeys();
+}
+
+void StripView::setColours(const std::optional<KeyColours>& keys, const QColor& background) {
+    setAutoFillBackground(keys.has_value());
+    // A palette with no colour of its own takes the window's again.
+    QPalette colours;
+    if (keys)
+        colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    for (KeyButton* stripKey : m_keys)
+        stripKey->setColours(keys);
+}
+
 void StripView::resizeEvent(QResizeEvent* event) {
     ClickArea::resizeEvent(event);
     if (m_places > 0)
@@ -107,13 +133,15 @@ void StripView::resizeEvent(QResizeEvent* event) {
 }
 
 void StripView::placeItemKeys() {
+    const int itemsLeft = scaled(kItemsLeft, m_scale);
+    const int itemGap = scaled(kItemGap, m_scale);
     const int keyWidth = m_kind.itemWidth > 0
-                             ? m_kind.itemWidth
-                             : (width() - kItemsLeft + kItemGap) / m_places - kItemGap;
-    const int gap = m_kind.itemWidth > 0 ? 7 : kItemGap;
+                             ? scaled(m_kind.itemWidth, m_scale)
+                             : (width() - itemsLeft + itemGap) / m_places - itemGap;
+    const int gap = m_kind.itemWidth > 0 ? scaled(7, m_scale) : itemGap;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m_kind.maxItems); ++i) {
-        const int left = kItemsLeft + static_cast<int>(i) * (keyWidth + gap);
-        m_keys[1 + i]->setGeometry(left, 0, keyWidth, kSelectorSize);
+        const int left = itemsLeft + static_cast<int>(i) * (keyWidth + gap);
+        m_keys[1 + i]->setGeometry(left, 0, keyWidth, scaled(kSelectorSize, m_scale));
     }
     // Each item is fitted again to the keys' new width.
     std::fill(m_fitted.begin(), m_fitted.end(), std::string());
@@ -126,10 +154,10 @@ void StripView::showItem(std::size_t index, const std::string& text) {
     // The space shows as on the frequency keyboard's key: a raised dot.
     const QString item = fromCp1252(text == " " ? std::string_view("\xB7") : std::string_view(text));
     KeyButton* key = m_keys[1 + index];
-    const int room = key->width() - 2 * kTextMargin;
+    const int room = key->width() - 2 * scaled(kTextMargin, m_scale);
     QFont itemFont = font();
-    int size = kItemPixelSize;
-    for (; size > kSmallestItemPixelSize; --size) {
+    int size = scaled(kItemPixelSize, m_scale);
+    for (; size > scaled(kSmallestItemPixelSize, m_scale); --size) {
         itemFont.setPixelSize(size);
         if (QFontMetrics(itemFont).horizontalAdvance(item) <= room)
             break;

@@ -39,6 +39,10 @@ public:
     void draw(const scan::KeyboardState& keyboard, bool shown,
               const std::vector<std::string>& items, int places);
     // The selector's button, then the items' buttons.
+    // The selector, the keys and their letters drawn `scale` times as large.
+    void setScale(double scale);
+    // The keys in a scheme's colours on its background, or as at first for nothing.
+    void setColours(const std::optional<KeyColours>& keys, const QColor& background);
     KeyButton* key(int number) const {
         return m_keys[static_cast<std::size_t>(number - m_kind.selectorButton)];
     }
@@ -61,6 +65,7 @@ private:
     int m_places = 0;
     // The item each key was last fitted to.
     std::vector<std::string> m_fitted;
+    double m_scale = 1.0;
 };
 
 } // namespace letrano::app

@@ -23,8 +23,6 @@ namespace letrano::app {
 
 namespace {
 
-// The window's outer frame, decorations included.
-constexpr QSize kOuterSize(800, 600);
 
 // A program run from `folder`, its settings file beside it, named after it.
 settings::ProgramPaths portablePaths(const QString& folder) {
@@ -91,8 +89,9 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     // A screen reader that starts or stops changes how the scan's steps reach it.
     connect(&m_screenReader, &ScreenReaderWatch::changed, this, [this] { refresh(); });
     buildSurface();
+    m_surface->installEventFilter(this);
     connectEvents(application);
-    resize(kOuterSize);
+    resize(outerSize());
     centreOnScreen();
     refresh();
     m_timers.reschedule();
@@ -107,6 +106,10 @@ MainWindow::~MainWindow() {
 void MainWindow::chooseMenuItem(std::string_view name) {
     if (const form::MenuHandler handler = form::menuCommand(name)) {
         run([this, handler] { (m_form.*handler)(); });
+        return;
+    }
+    if (look::lookAfter(m_form.look(), name)) {
+        run([this, name] { m_form.chooseLook(name); });
         return;
     }
     if (name == "Statistiques1") {
@@ -214,8 +217,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::centreOnScreen() {
     // For a window, the position is that of its outer frame.
     const QRect area = screen()->geometry();
-    move(area.x() + (area.width() - kOuterSize.width()) / 2,
-         area.y() + (area.height() - kOuterSize.height()) / 2);
+    const QSize outer = outerSize();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::fitFrame() {
@@ -223,7 +227,7 @@ void MainWindow::fitFrame() {
     if (frame.isNull())
         return;
     m_frameFitted = true;
-    resize(kOuterSize.shrunkBy(frame));
+    resize(outerSize().shrunkBy(frame));
     centreOnScreen();
 }
 
@@ -237,8 +241,21 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!m_frameFitted)
         fitFrame();
-    // The toolbar spans the top edge; everything else keeps its place and size.
+    // The toolbar spans the top edge; everything else keeps its place and size, unless
+    // the look grows it with the surface (eventFilter).
     m_toolBar->setGeometry(0, 0, m_surface->width(), 40);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The surface takes its size from the window's layout, at the show and after.
+    if (watched == m_surface && event->type() == QEvent::Resize && m_drawnLook &&
+        !m_drawnLook->isDefault()) {
+        if (drawnScale() != m_scale)
+            layOut(drawnScale());
+        else
+            placeNotepad(m_form.options().probableLetters);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace letrano::app

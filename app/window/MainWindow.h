@@ -43,6 +43,9 @@
 
 namespace letrano::app {
 
+// The window's outer frame at first, decorations included.
+inline constexpr QSize kOuterSize(800, 600);
+
 // The main window. It draws the core's state and turns each widget event into one
 // handler call of the core; no rule of the program lives here.
 class MainWindow : public QMainWindow {
@@ -88,11 +91,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildSurface();
     // The notepad's place, under the probable letters' strip while it shows.
     void placeNotepad(bool underLetters);
+    // The scale the window's parts are drawn at: "Taille", or what the window's size
+    // allows with "Adapter à la fenêtre".
+    double drawnScale() const;
+    // Every part in its place at that scale, in the look's colours.
+    void layOut(double scale);
+    // The look the core holds, drawn: the places, the colours and the step time.
+    void drawLook();
+    void drawColours(const look::Scheme& scheme);
+    // The window's outer size for the chosen scale, within the screen.
+    QSize outerSize() const;
     void connectEvents(QApplication& application);
     void chooseMenuItem(std::string_view name);
     void showStatistics();
@@ -159,6 +173,13 @@ private:
     QLabel* m_phaseLabel = nullptr;
     // Where "envoyer" writes, or what became of the last send.
     QLabel* m_sendLine = nullptr;
+    QLabel* m_fontLabel = nullptr;
+    QLabel* m_speedLabel = nullptr;
+    QLabel* m_stepLabel = nullptr;
+    std::string m_shownStepTime;
+    // The look as last drawn, and the scale its parts are at.
+    std::optional<look::Look> m_drawnLook;
+    double m_scale = 1.0;
     NotepadView* m_notepad = nullptr;
 };
 

@@ -5,8 +5,11 @@
 
 #include "app/dialogs/QtFontChoice.h"
 #include "app/platform/Cp1252Text.h"
+#include "app/widgets/Scaled.h"
 
+#include <QMenu>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <string>
 
@@ -24,7 +27,91 @@ bool changed(std::string& shown, std::string_view now) {
     return true;
 }
 
+QColor colourOf(const look::Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 } // namespace
+
+QSize MainWindow::outerSize() const {
+    const look::Look& look = m_form.look();
+    if (look.fitWindow || look.scale == look::kSmallestScale)
+        return kOuterSize;
+    const QSize grown = kOuterSize * (look.scale / 100.0);
+    return grown.boundedTo(screen()->availableGeometry().size());
+}
+
+void MainWindow::drawLook() {
+    const look::Look& look = m_form.look();
+    if (m_drawnLook != look) {
+        const bool resized = m_drawnLook && m_shown &&
+                             (m_drawnLook->scale != look.scale ||
+                              m_drawnLook->fitWindow != look.fitWindow);
+        const bool firstDefault = !m_drawnLook && look.isDefault();
+        m_drawnLook = look;
+        // At first and in the classic look at 100 %, every part is as it was built.
+        if (!firstDefault)
+            layOut(drawnScale());
+        if (resized && !look.fitWindow && !isMaximized() && !isFullScreen()) {
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            resize(outerSize().shrunkBy(frame));
+            centreOnScreen();
+        }
+    }
+    const bool stepShown = !look.isDefault();
+    if (stepShown) {
+        const std::string step = look::stepTimeText(m_form.timers().timer1.interval());
+        if (changed(m_shownStepTime, step)) {
+            m_stepLabel->setText(QString::fromStdString(step));
+            m_stepLabel->adjustSize();
+        }
+    }
+    if (m_stepLabel->isVisibleTo(m_surface) != stepShown)
+        m_stepLabel->setVisible(stepShown);
+}
+
+void MainWindow::drawColours(const look::Scheme& scheme) {
+    std::optional<KeyColours> keys;
+    std::optional<RestZone::Colours> rest;
+    QPalette surface;
+    if (!scheme.classic) {
+        keys = KeyColours{colourOf(scheme.face),          colourOf(scheme.letter),
+                          colourOf(scheme.highlightFace), colourOf(scheme.highlightLetter),
+                          colourOf(scheme.frame),         scaled(scheme.highlightFrame, m_scale)};
+        rest = RestZone::Colours{colourOf(scheme.restZone), colourOf(scheme.restZoneText),
+                                 colourOf(scheme.restZoneLit), colourOf(scheme.restZoneLitText)};
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            surface.setColor(group, QPalette::Window, colourOf(scheme.background));
+            surface.setColor(group, QPalette::WindowText, colourOf(scheme.text));
+            surface.setColor(group, QPalette::Button, colourOf(scheme.background));
+            surface.setColor(group, QPalette::ButtonText, colourOf(scheme.text));
+            surface.setColor(group, QPalette::Base, colourOf(scheme.notepadBase));
+            surface.setColor(group, QPalette::Text, colourOf(scheme.notepadText));
+            surface.setColor(group, QPalette::Highlight, colourOf(scheme.highlightFace));
+            surface.setColor(group, QPalette::HighlightedText, colourOf(scheme.highlightLetter));
+        }
+    }
+    setPalette(surface);
+    m_surface->setAutoFillBackground(!scheme.classic);
+    // The menus open as windows of their own, which take no palette from the bar.
+    m_menu->setPalette(surface);
+    for (QMenu* menu : m_menu->findChildren<QMenu*>())
+        menu->setPalette(surface);
+    const QColor background = colourOf(scheme.background);
+    m_panel->setColours(keys, background);
+    m_wordStrip->setColours(keys, background);
+    m_letterStrip->setColours(keys, background);
+    m_restZone->setColours(rest);
+    // The scan boxes write in red at first.
+    for (ScanBox* box : {m_lowerBox, m_upperBox}) {
+        QPalette colours = scheme.classic ? QPalette() : surface;
+        colours.setColor(QPalette::Text, scheme.classic ? QColor(Qt::red) : colourOf(scheme.letter));
+        box->setPalette(colours);
+    }
+    m_notepad->setBaseColour(scheme.classic ? QColor() : colourOf(scheme.notepadBase));
+    // The notepad's text colour follows at the next drawing of the fonts.
+    m_drawnMemo.reset();
+}
 
 void MainWindow::drawFonts() {
     const notepad::Fonts& fonts = m_form.fonts();
@@ -35,7 +122,10 @@ void MainWindow::drawFonts() {
         const QFont memoFont = qtFont(fonts.memo());
         if (m_notepad->font() != memoFont)
             m_notepad->setFont(memoFont);
-        m_notepad->setTextColour(qtColour(fonts.memo()));
+        // A high-contrast scheme chooses the text's colour itself.
+        const look::Scheme& scheme = m_form.look().colours();
+        m_notepad->setTextColour(scheme.classic ? qtColour(fonts.memo())
+                                                : colourOf(scheme.notepadText));
     }
     if (m_drawnKeyboardFont != fonts.keyboard()) {
         m_drawnKeyboardFont = fonts.keyboard();
@@ -99,6 +189,8 @@ void MainWindow::refresh() {
     if (changed(m_shownTexts.phase, keyboard.phase))
         m_phaseLabel->setText(QString::fromStdString(keyboard.phase));
     m_menu->draw(m_form.options());
+    m_menu->drawLook(m_form.look());
+    drawLook();
     // The open Options menu follows the voice as the speech service answers or falls silent.
     if (m_menu->optionsMenu()->isVisible())
         m_menu->showVoice(m_form.voice().unavailable());

@@ -4,11 +4,13 @@
 #include "app/window/MainWindow.h"
 
 #include "app/dialogs/SwitchSettingsDialog.h"
+#include "app/widgets/Scaled.h"
 #include "notepad/FontFamilies.h"
 
 #include <QFontDatabase>
 #include <QLabel>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +19,9 @@ namespace letrano::app {
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* text, int left, int top, int width, int height) {
+QLabel* makeLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setGeometry(left, top, width, height);
+    label->setGeometry(place);
     // The desktop's font may be wider than the one the places were made for.
     label->adjustSize();
     // Presses and pointer moves on a label are nobody's.
@@ -32,13 +34,102 @@ constexpr QRect kNotepadPlace(8, 328, 777, 209);
 constexpr int kLetterStripTop = 328;
 constexpr int kLetterStripRoom = 28;
 
+// The places of the window's first size, in its surface.
+constexpr int kToolBarHeight = 40;
+constexpr QRect kScanBoxPlace(8, 296, 65, 21);
+constexpr QRect kSpeedBarPlace(0, 248, 161, 45);
+constexpr QRect kPanelPlace(160, 56, 625, 241);
+constexpr QRect kWordStripPlace(80, 300, 705, 25);
+constexpr QRect kLetterStripPlace(80, kLetterStripTop, 705, 25);
+constexpr QRect kFontBoxPlace(8, 208, 145, 21);
+constexpr QRect kRestZonePlace(8, 56, 145, 129);
+constexpr QRect kFontLabelPlace(8, 192, 78, 13);
+constexpr QRect kSpeedLabelPlace(8, 232, 44, 13);
+constexpr QRect kStepLabelPlace(56, 232, 96, 13);
+constexpr QRect kPhaseLabelPlace(168, 304, 32, 13);
+// The scan boxes' letters in pixels, and the surface's font in points.
+constexpr int kScanBoxPixels = 11;
+constexpr int kSurfacePoints = 8;
+// The room the notepad keeps under the rest, fitted to the window, in pixels.
+constexpr int kNotepadLeast = 150;
+// How wide the window's parts are at first, and how high above the notepad, the
+// toolbar's band aside.
+constexpr int kDesignWidth = 800;
+constexpr int kDesignBand = kLetterStripTop - kToolBarHeight;
+
+// A place of the window's first size drawn `scale` times as large; the toolbar keeps
+// its height at the top.
+QRect placed(const QRect& place, double scale) {
+    return scaled(place.translated(0, -kToolBarHeight), scale).translated(0, kToolBarHeight);
+}
+
 } // namespace
 
+double MainWindow::drawnScale() const {
+    const look::Look& look = m_form.look();
+    // What the window holds: as wide as the parts, and high enough for them and a
+    // notepad of a few lines.
+    const double across = static_cast<double>(m_surface->width()) / kDesignWidth;
+    const double down =
+        static_cast<double>(m_surface->height() - kToolBarHeight - kNotepadLeast) / kDesignBand;
+    const double room = std::clamp(std::min(across, down), look::kSmallestScale / 100.0,
+                                   look::kLargestScale / 100.0);
+    // "Taille" never puts a key out of the window: on a screen too small for it, the
+    // parts take the largest size the window holds.
+    return look.fitWindow ? room : std::min(look.scale / 100.0, room);
+}
+
 void MainWindow::placeNotepad(bool underLetters) {
-    const QRect place = underLetters ? kNotepadPlace.adjusted(0, kLetterStripRoom, 0, 0)
-                                     : kNotepadPlace;
+    QRect place = kNotepadPlace;
+    if (!m_form.look().isDefault()) {
+        // The notepad takes what the rest leaves, down to the window's bottom.
+        const int margin = scaled(kNotepadPlace.x(), m_scale);
+        const int top = placed(kNotepadPlace, m_scale).top();
+        place = QRect(margin, top, m_surface->width() - margin - scaled(15, m_scale),
+                      std::max(m_surface->height() - top - margin, 2 * margin));
+    }
+    if (underLetters)
+        place.adjust(0, scaled(kLetterStripRoom, m_scale), 0, 0);
     if (m_notepad->geometry() != place)
         m_notepad->setGeometry(place);
+}
+
+void MainWindow::layOut(double scale) {
+    m_scale = scale;
+    m_lowerBox->setGeometry(placed(kScanBoxPlace, scale));
+    m_upperBox->setGeometry(placed(kScanBoxPlace, scale));
+    for (ScanBox* box : {m_lowerBox, m_upperBox}) {
+        QFont letters = box->font();
+        letters.setPixelSize(scaled(kScanBoxPixels, scale));
+        box->setFont(letters);
+    }
+    QFont surfaceFont = m_surface->font();
+    // The toolbar keeps its size at the top.
+    surfaceFont.setPointSize(kSurfacePoints);
+    m_toolBar->setFont(surfaceFont);
+    surfaceFont.setPointSizeF(kSurfacePoints * scale);
+    m_surface->setFont(surfaceFont);
+    m_speedBar->setGeometry(placed(kSpeedBarPlace, scale));
+    m_panel->setGeometry(placed(kPanelPlace, scale));
+    m_panel->setScale(scale);
+    m_wordStrip->setGeometry(placed(kWordStripPlace, scale));
+    m_wordStrip->setScale(scale);
+    m_letterStrip->setGeometry(placed(kLetterStripPlace, scale));
+    m_letterStrip->setScale(scale);
+    m_keyboardFontBox->setGeometry(placed(kFontBoxPlace, scale));
+    m_restZone->setGeometry(placed(kRestZonePlace, scale));
+    for (const auto& [label, place] : {std::pair{m_fontLabel, kFontLabelPlace},
+                                       std::pair{m_speedLabel, kSpeedLabelPlace},
+                                       std::pair{m_stepLabel, kStepLabelPlace},
+                                       std::pair{m_phaseLabel, kPhaseLabelPlace}}) {
+        label->setGeometry(placed(place, scale));
+        label->adjustSize();
+    }
+    // Right after "Balayage", however wide the desktop's font draws it.
+    m_stepLabel->move(m_speedLabel->geometry().right() + scaled(4, scale), m_speedLabel->y());
+    placeNotepad(m_form.options().probableLetters);
+    // The highlight's frame is as thick as the scale makes it.
+    drawColours(m_form.look().colours());
 }
 
 void MainWindow::buildSurface() {
@@ -54,14 +145,14 @@ void MainWindow::buildSurface() {
 
     // In the order the focus moves through them.
     m_lowerBox = new ScanBox(m_surface);
-    m_lowerBox->setGeometry(8, 296, 65, 21);
+    m_lowerBox->setGeometry(kScanBoxPlace);
     m_lowerBox->setAccessibleName(QStringLiteral("Élément balayé, minuscules"));
     m_notepad = new NotepadView(m_form.notepad(), m_surface);
     m_notepad->setGeometry(kNotepadPlace);
     m_notepad->setAccessibleName(QStringLiteral("Texte"));
     m_speedBar = new QSlider(Qt::Horizontal, m_surface);
     m_speedBar->setAccessibleName(QStringLiteral("Balayage"));
-    m_speedBar->setGeometry(0, 248, 161, 45);
+    m_speedBar->setGeometry(kSpeedBarPlace);
     m_speedBar->setRange(scan::SpeedControl::kMinimum, scan::SpeedControl::kMaximum);
     m_speedBar->setValue(scan::SpeedControl::kDesignPosition);
     m_speedBar->setTickPosition(QSlider::TicksBelow);
@@ -69,40 +160,45 @@ void MainWindow::buildSurface() {
     m_speedBar->setPageStep(1);
     m_speedBar->setAttribute(Qt::WA_NoMousePropagation);
     m_panel = new KeyboardPanel(m_surface);
-    m_panel->setGeometry(160, 56, 625, 241);
+    m_panel->setGeometry(kPanelPlace);
     m_panel->setAttribute(Qt::WA_NoMousePropagation);
     // In the band between the keyboard and the notepad, right of the scan boxes.
     m_wordStrip = new StripView(StripView::kWords, m_surface);
-    m_wordStrip->setGeometry(80, 300, 705, 25);
+    m_wordStrip->setGeometry(kWordStripPlace);
     m_wordStrip->setAttribute(Qt::WA_NoMousePropagation);
     // Under it, over the notepad's top while "Lettres probables" is ticked.
     m_letterStrip = new StripView(StripView::kLetters, m_surface);
-    m_letterStrip->setGeometry(80, kLetterStripTop, 705, 25);
+    m_letterStrip->setGeometry(kLetterStripPlace);
     m_letterStrip->setAttribute(Qt::WA_NoMousePropagation);
     m_keyboardFontBox = new QComboBox(m_surface);
     m_keyboardFontBox->setEditable(true);
     // Each keystroke is a change of its own: nothing completes what the user types.
     m_keyboardFontBox->setCompleter(nullptr);
-    m_keyboardFontBox->setGeometry(8, 208, 145, 21);
+    m_keyboardFontBox->setGeometry(kFontBoxPlace);
     nameEditableBox(m_keyboardFontBox, QStringLiteral("Police du clavier"));
     m_keyboardFontBox->setAttribute(Qt::WA_NoMousePropagation);
     m_upperBox = new ScanBox(m_surface);
-    m_upperBox->setGeometry(8, 296, 65, 21);
+    m_upperBox->setGeometry(kScanBoxPlace);
     m_upperBox->setAccessibleName(QStringLiteral("Élément balayé, majuscules"));
     m_restZone = new RestZone(m_surface);
-    m_restZone->setGeometry(8, 56, 145, 129);
+    m_restZone->setGeometry(kRestZonePlace);
     m_restZone->setAttribute(Qt::WA_NoMousePropagation);
 
     // A label names its control for a screen reader too.
-    makeLabel(m_surface, "Police du clavier", 8, 192, 78, 13)->setBuddy(m_keyboardFontBox);
-    makeLabel(m_surface, "Balayage", 8, 232, 44, 13)->setBuddy(m_speedBar);
-    m_phaseLabel = makeLabel(m_surface, "Label4", 168, 304, 32, 13);
+    m_fontLabel = makeLabel(m_surface, "Police du clavier", kFontLabelPlace);
+    m_fontLabel->setBuddy(m_keyboardFontBox);
+    m_speedLabel = makeLabel(m_surface, "Balayage", kSpeedLabelPlace);
+    m_speedLabel->setBuddy(m_speedBar);
+    m_phaseLabel = makeLabel(m_surface, "Label4", kPhaseLabelPlace);
     m_phaseLabel->hide();
     // Under the notepad, while the program writes into other applications.
     m_sendLine = new QLabel(m_surface);
     m_sendLine->setGeometry(8, 540, 777, 17);
     m_sendLine->setAttribute(Qt::WA_NoMousePropagation);
     m_sendLine->hide();
+    // The step time shows only once the look is not the first one.
+    m_stepLabel = makeLabel(m_surface, "", kStepLabelPlace);
+    m_stepLabel->hide();
 
     // The screen's fonts: "Default" and every family once, in case-blind order.
     std::vector<std::string> screenFamilies;

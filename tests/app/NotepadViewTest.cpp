@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -113,6 +114,41 @@ TEST_F(NotepadViewTest, DisplayLinesFollowTheFontAndTheWidth) {
         EXPECT_EQ(model.lineCount(),
                   static_cast<std::size_t>(view.document()->firstBlock().layout()->lineCount()))
             << c.name;
+    }
+}
+
+// At every size the font dialog offers, up to 72 points, each display line the model
+// walks ("parcours", End, Home) is the line the widget draws, and a caret put at its
+// start is drawn on it.
+TEST_F(NotepadViewTest, LinesAndCaretStayTogetherAtEverySize) {
+    view.resize(500, 400);
+    view.show();
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "mot" + std::to_string(i) + " ";
+    model.setText(words + "\r\nfin");
+    for (const int points : {8, 12, 36, 48, 72}) {
+        QFont font = view.font();
+        font.setPointSize(points);
+        view.setFont(font);
+        QApplication::processEvents();
+        const QTextLayout* layout = view.document()->firstBlock().layout();
+        ASSERT_GT(model.lineCount(), 1u) << points;
+        std::size_t offset = 0;
+        for (std::size_t i = 0; i < model.lineCount(); ++i) {
+            const std::string_view line = model.line(i);
+            if (i < static_cast<std::size_t>(layout->lineCount())) {
+                EXPECT_EQ(static_cast<int>(line.size()), layout->lineAt(static_cast<int>(i)).textLength())
+                    << points << " points, line " << i;
+                model.setSelStart(static_cast<notepad::Offset>(offset));
+                const QTextCursor caret = view.textCursor();
+                EXPECT_EQ(caret.position(), view.documentPosition(offset)) << points;
+                EXPECT_EQ(layout->lineForTextPosition(caret.positionInBlock()).lineNumber(),
+                          static_cast<int>(i))
+                    << points << " points, caret at the start of line " << i;
+            }
+            offset += line.size();
+        }
     }
 }
 

@@ -28,13 +28,18 @@ namespace {
 
 // ------------------------------------------------------------------ what the program shows
 
-// The items of the "Options" menu as the window shows them, top to bottom: a new
-// option needs its chapter, a heading of the manual naming it between guillemets.
+// The items of the "Options" and "Affichage" menus as the window shows them, top to
+// bottom, a submenu by its own caption once: a new choice needs its chapter, a heading
+// of the manual naming it between guillemets.
 std::vector<std::string_view> optionsMenu() {
     std::vector<std::string_view> captions;
     for (const app::MenuItem& item : app::kMenuItems) {
-        if (std::string_view(item.menu) == "Options" && *item.name != '\0')
-            captions.emplace_back(item.caption);
+        const std::string_view menu(item.menu);
+        if ((menu != "Options" && menu != "Affichage") || *item.name == '\0')
+            continue;
+        const std::string_view caption = *item.submenu != '\0' ? item.submenu : item.caption;
+        if (std::find(captions.begin(), captions.end(), caption) == captions.end())
+            captions.push_back(caption);
     }
     return captions;
 }
@@ -61,6 +66,7 @@ constexpr std::string_view kAddedParts[] = {
     "Les lettres probables : « Lettres probables »",
     "Écrire dans les autres applications : « Écrire dans les autres applications », « Envoyer "
     "avec Entrée »",
+    "La taille et les couleurs : « Affichage »",
 };
 
 // ------------------------------------------------------------------ reading the manual

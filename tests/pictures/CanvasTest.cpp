@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace letrano::pictures {
 namespace {
@@ -74,6 +75,44 @@ TEST_P(EveryShape, InksTheExpectedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Canvas, EveryShape, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Drawn larger, a shape covers the same places: the middle of each unit's square has that unit's colour (all of them for straight shapes, nearly all on
+// a slant or a curve), and the ink grows with the square of the scale.
+TEST_P(EveryShape, DrawnLargerCoversTheSamePlaces) {
+    const Shape& shape = GetParam();
+    Canvas small(kSide, kSide, Colour::Teal);
+    shape.draw(small);
+    const bool straight = std::string_view(shape.name).find("Line") == std::string_view::npos &&
+                          shape.name != std::string_view("Disc") &&
+                          shape.name != std::string_view("Circle");
+    for (const double scale : {1.5, 2.0, 3.0}) {
+        Canvas large(kSide, kSide, Colour::Teal, scale);
+        shape.draw(large);
+        ASSERT_EQ(large.pixelWidth(), static_cast<int>(kSide * scale + 0.5));
+        int agreeing = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                // The middle may fall between pixels: any of those around it will do.
+                const double cx = (x + 0.5) * scale, cy = (y + 0.5) * scale;
+                bool agrees = false;
+                for (const int px : {static_cast<int>(cx - 0.5), static_cast<int>(cx)})
+                    for (const int py : {static_cast<int>(cy - 0.5), static_cast<int>(cy)})
+                        agrees = agrees || large.pixel(px, py) == small.at(x, y);
+                agreeing += agrees ? 1 : 0;
+            }
+        const int all = kSide * kSide;
+        if (straight)
+            EXPECT_EQ(agreeing, all) << "scale " << scale;
+        else
+            EXPECT_GE(agreeing, all - 4) << "scale " << scale;
+        int ink = 0;
+        for (int y = 0; y < large.pixelHeight(); ++y)
+            for (int x = 0; x < large.pixelWidth(); ++x)
+                ink += large.pixel(x, y) == kInk ? 1 : 0;
+        EXPECT_NEAR(ink, shape.pixels * scale * scale, shape.pixels * scale * scale * 0.4 + 1)
+            << "scale " << scale;
+    }
+}
 
 // A disc is drawn for the ball of a key: it must look the same from every side.
 TEST(Canvas, DrawsDiscsSymmetrically) {

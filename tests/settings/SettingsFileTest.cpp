@@ -200,6 +200,31 @@ TEST_F(SettingsFileTest, AddedOptionsAreWrittenOnceTheyDifferFromTheirDefaults) 
     }
 }
 
+TEST_F(SettingsFileTest, TheLookJoinsTheFileLineByLineAsItDiffers) {
+    const std::string nine = "[Form]\r\nCoche1=1\r\nCoche2=1\r\nCoche3=0\r\nCoche4=0\r\n"
+                             "Police=Arial\r\nClavier=Courier New\r\nTaille=12\r\nVitesse=10\r\n";
+    Settings larger;
+    larger.echelle = 175;
+    Settings everything = larger;
+    everything.adapterFenetre = true;
+    everything.couleurs = "jaune-sur-noir";
+    const struct {
+        Settings values;
+        std::string file;
+    } steps[] = {
+        {Settings{}, nine},
+        {larger, nine + "Echelle=175\r\n"},
+        {everything, nine + "Echelle=175\r\nAdapterFenetre=1\r\nCouleurs=jaune-sur-noir\r\n"},
+        {Settings{}, nine + "Echelle=100\r\nAdapterFenetre=0\r\nCouleurs=classiques\r\n"},
+    };
+    const std::string path = pathIn("Letrano.INI");
+    for (const auto& step : steps) {
+        writeSettings(path, step.values);
+        EXPECT_EQ(contentsOf(path), step.file);
+        EXPECT_EQ(readSettings(path), step.values);
+    }
+}
+
 TEST_F(SettingsFileTest, VoiceOptionsJoinTheFileOnlyWhenTicked) {
     Settings voice;
     voice.balayageAuditif = true;

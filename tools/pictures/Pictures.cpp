@@ -139,13 +139,13 @@ const scan::KeyButtonInfo& firstKeyShowing(scan::KeyPicture picture) {
     return *key;
 }
 
-Canvas drawKeyStrip(const KeyGlyph& glyph) {
+Canvas drawKeyStrip(const KeyGlyph& glyph, double scale = 1.0) {
     const scan::KeyButtonInfo& key = firstKeyShowing(glyph.picture);
     const int width = key.pictureWidth;
     const int height = key.pictureHeight;
-    Canvas strip(width * static_cast<int>(kKeyStates.size()), height);
+    Canvas strip(width * static_cast<int>(kKeyStates.size()), height, kTransparent, scale);
     for (std::size_t i = 0; i < kKeyStates.size(); ++i) {
-        Canvas state(width, height);
+        Canvas state(width, height, kTransparent, scale);
         glyph.draw(state, kKeyStates[i]);
         strip.paste(state, static_cast<int>(i) * width, 0);
     }
@@ -313,6 +313,14 @@ std::string fileNameOf(std::string_view maskPicture) {
 }
 
 } // namespace
+
+Canvas drawKeyPicture(scan::KeyPicture picture, double scale) {
+    for (const KeyGlyph& glyph : kKeyGlyphs) {
+        if (glyph.picture == picture)
+            return drawKeyStrip(glyph, scale);
+    }
+    throw std::logic_error("no glyph for this picture");
+}
 
 std::vector<Picture> drawAllPictures() {
     std::vector<Picture> pictures;

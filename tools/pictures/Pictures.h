@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "scan/ScanTables.h"
 #include "tools/pictures/Canvas.h"
 
 #include <filesystem>
@@ -19,6 +20,10 @@ struct Picture {
 // normal and "under the pointer" forms, the About box icon, the row masks, and the
 // program's icon for the desktop at each size of the icon theme.
 std::vector<Picture> drawAllPictures();
+
+// A key glyph's strip of four states drawn `scale` times as large (1 or more), as the
+// keys show it at that size.
+Canvas drawKeyPicture(scan::KeyPicture picture, double scale);
 
 // Writes every picture under folder, creating the subfolders it needs, and returns
 // the names written. Throws std::runtime_error or std::filesystem::filesystem_error

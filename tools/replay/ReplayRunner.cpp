@@ -3,6 +3,7 @@
 #include "tools/replay/ReplayRunner.h"
 
 #include "form/MenuCommands.h"
+#include "look/Look.h"
 #include "notepad/OldVersions.h"
 #include "recovery/JournalFile.h"
 
@@ -31,7 +32,7 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 9> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 10> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
@@ -41,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, LineOf>, 9> kPrintedLines = {{
     {"extras", [](form::MainForm& form) { return extrasLine(form); }},
     {"stats", [](form::MainForm& form) { return statsLine(form); }},
     {"sending", [](form::MainForm& form) { return sendingLine(form); }},
+    {"look", [](form::MainForm& form) { return lookLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
@@ -238,6 +240,11 @@ void ReplayRunner::menu(Args args) {
     expectCount(args, 1, "menu NAME");
     if (const form::MenuHandler handler = args[0].quoted ? nullptr : form::menuCommand(args[0].text)) {
         event(handler);
+        return;
+    }
+    if (!args[0].quoted && look::lookAfter(m_program->form.look(), args[0].text)) {
+        const std::string item = args[0].text;
+        m_program->dispatcher.dispatch([this, item] { m_program->form.chooseLook(item); });
         return;
     }
     if (!args[0].quoted && args[0].text == "Quitter1") {

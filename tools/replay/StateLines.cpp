@@ -161,6 +161,13 @@ std::string extrasLine(const form::MainForm& form) {
     return line;
 }
 
+std::string lookLine(form::MainForm& form) {
+    const look::Look& look = form.look();
+    return "look taille=" + std::to_string(look.scale) + " adapter=" + onOff(look.fitWindow) +
+           " couleurs=" + look.schemeName() + " pas=\"" +
+           look::stepTimeText(form.timers().timer1.interval()) + "\"";
+}
+
 std::string statsLine(const form::MainForm& form) {
     const scan::SessionCounts& counts = form.stats().current();
     return "stats chars=" + std::to_string(counts.chars) + " words=" + std::to_string(counts.words) +

@@ -25,6 +25,9 @@ std::string lettersLine(const form::MainForm& form);
 // The options that the first version did not have, in a fixed order.
 std::string extrasLine(const form::MainForm& form);
 
+// `look`: the size and colours of "Affichage", and the step time beside "Balayage".
+std::string lookLine(form::MainForm& form);
+
 // `stats`: the current session's counters.
 std::string statsLine(const form::MainForm& form);
 

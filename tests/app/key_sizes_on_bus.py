@@ -1,0 +1,71 @@
+# SPDX-FileCopyrightText: 2026 Letrano maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the size of the program's letter keys on the accessibility bus, as a screen
+reader or a screen magnifier finds them, and checks each is at least LEAST pixels wide.
+
+Usage: key_sizes_on_bus.py LEAST
+"""
+
+import sys
+import time
+
+import pyatspi
+
+FIND_SECONDS = 20
+POLL_SECONDS = 0.1
+LETTERS = list("azertyuiopqsdfghjklmwxcvbn")
+
+
+class Failure(Exception):
+    pass
+
+
+def find_application():
+    deadline = time.monotonic() + FIND_SECONDS
+    while time.monotonic() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "Letrano":
+                return application
+        time.sleep(POLL_SECONDS)
+    raise Failure('no application "Letrano" on the bus')
+
+
+def letter_keys(application):
+    """The push buttons named after a letter, by their name."""
+    found = {}
+    stack = [application]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in LETTERS:
+            found[node.name] = node
+        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    return found
+
+
+def main():
+    least = int(sys.argv[1])
+    try:
+        keys = letter_keys(find_application())
+        missing = [letter for letter in LETTERS if letter not in keys]
+        if missing:
+            raise Failure("no key named " + ", ".join(missing))
+        widths = {}
+        for letter, key in keys.items():
+            extents = key.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            widths[letter] = extents.width
+        narrow = {letter: width for letter, width in widths.items() if width < least}
+        if narrow:
+            raise Failure(f"keys narrower than {least} pixels: " +
+                          ", ".join(f"{letter} {width}" for letter, width in sorted(narrow.items())))
+    except Failure as failure:
+        print(f"key sizes: {failure}")
+        return 1
+    print(f"key sizes: the 26 letter keys are {min(widths.values())} to "
+          f"{max(widths.values())} pixels wide")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
