@@ -209,7 +209,15 @@ void KeyboardPanel::setScale(double scale) {
             key->setPicture(keyPicture(info.picture, scale),
                             info.pictureLeft < 0 ? -1 : scaled(info.pictureLeft, scale));
     }
-    m_readKey->setGeometry(scaled(kReadKeyPlace, scale));
+    for (const auto& [added, place] : {std::pair{m_readKey, kReadKeyPlace},
+                                       std::pair{m_sendKey, kSendKeyPlace},
+                                       std::pair{m_toKey, kToKeyPlace}})
+        added->setGeometry(scaled(place, scale));
+    if (m_drawnPage) {
+        // The page of destinations is laid out again at the new scale.
+        m_drawnPage = false;
+        drawPage(true);
+    }
     m_line->setGeometry(scaled(kLinePlace, scale));
     m_mask->setScale(scale);
     m_mask->setGeometry(scaled(QRect(scan::kMaskArea.left, scan::kMaskArea.top,
@@ -228,7 +236,8 @@ void KeyboardPanel::setColours(const std::optional<KeyColours>& keys, const QCol
         key->keepDrawingOn(keys ? keys->face : kInactiveCaption);
         key->setColours(keys);
     }
-    m_readKey->setColours(keys);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
+        added->setColours(keys);
 }
 
 void KeyboardPanel::applyFont(const QFont& font) {
@@ -253,8 +262,9 @@ void KeyboardPanel::drawPage(bool up) {
         KeyButton* shown = key(number);
         const scan::KeyButtonInfo& info = scan::keyButton(number);
         if (holdsDestination(number)) {
-            shown->setGeometry(up ? destinationPlace(number)
-                                  : QRect(info.left, info.top, info.width, info.height));
+            shown->setGeometry(scaled(up ? destinationPlace(number)
+                                         : QRect(info.left, info.top, info.width, info.height),
+                                      m_scale));
             shown->setFont(up ? m_nameFont : font());
         } else
             shown->setVisible(!up);

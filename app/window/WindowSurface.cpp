@@ -47,6 +47,9 @@ constexpr QRect kFontLabelPlace(8, 192, 78, 13);
 constexpr QRect kSpeedLabelPlace(8, 232, 44, 13);
 constexpr QRect kStepLabelPlace(56, 232, 96, 13);
 constexpr QRect kPhaseLabelPlace(168, 304, 32, 13);
+// Where "envoyer" writes, under the notepad.
+constexpr QRect kSendLinePlace(8, 540, 777, 17);
+constexpr int kSendLineGap = kSendLinePlace.top() - kNotepadPlace.bottom() - 1;
 // The scan boxes' letters in pixels, and the surface's font in points.
 constexpr int kScanBoxPixels = 11;
 constexpr int kSurfacePoints = 8;
@@ -81,13 +84,22 @@ double MainWindow::drawnScale() const {
 
 void MainWindow::placeNotepad(bool underLetters) {
     QRect place = kNotepadPlace;
+    QRect line = kSendLinePlace;
     if (!m_form.look().isDefault()) {
-        // The notepad takes what the rest leaves, down to the window's bottom.
+        // The notepad takes what the rest leaves, down to the window's bottom, and the
+        // line of "envoyer" keeps its room under it while it shows.
         const int margin = scaled(kNotepadPlace.x(), m_scale);
         const int top = placed(kNotepadPlace, m_scale).top();
+        const int lineRoom = m_form.options().sendElsewhere
+                                 ? scaled(kSendLineGap + kSendLinePlace.height(), m_scale)
+                                 : 0;
         place = QRect(margin, top, m_surface->width() - margin - scaled(15, m_scale),
-                      std::max(m_surface->height() - top - margin, 2 * margin));
+                      std::max(m_surface->height() - top - margin - lineRoom, 2 * margin));
+        line = QRect(margin, place.bottom() + 1 + scaled(kSendLineGap, m_scale), place.width(),
+                     scaled(kSendLinePlace.height(), m_scale));
     }
+    if (m_sendLine->geometry() != line)
+        m_sendLine->setGeometry(line);
     if (underLetters)
         place.adjust(0, scaled(kLetterStripRoom, m_scale), 0, 0);
     if (m_notepad->geometry() != place)
@@ -193,7 +205,7 @@ void MainWindow::buildSurface() {
     m_phaseLabel->hide();
     // Under the notepad, while the program writes into other applications.
     m_sendLine = new QLabel(m_surface);
-    m_sendLine->setGeometry(8, 540, 777, 17);
+    m_sendLine->setGeometry(kSendLinePlace);
     m_sendLine->setAttribute(Qt::WA_NoMousePropagation);
     m_sendLine->hide();
     // The step time shows only once the look is not the first one.

@@ -6,6 +6,7 @@
 #include "app/window/MainWindow.h"
 
 #include "look/Look.h"
+#include "scan/SendKeys.h"
 #include "settings/ProgramPaths.h"
 #include "tests/app/OffscreenApplication.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -129,6 +131,33 @@ TEST_F(LookWindowTest, At200EveryKeyIsTwiceAsLargeAndTheNotepadTakesTheRest) {
     // Down to the bottom but for its margin.
     EXPECT_EQ(notepad.bottom(), surface.bottom() - 16);
     EXPECT_GT(notepad.height(), 300);
+}
+
+// The keys and the line of writing into other applications grow with the rest: the keys
+// keep to their row, clear of the others, and the line stays under the notepad.
+TEST_F(LookWindowTest, At200TheKeysAndLineOfSendingGrowWithTheRest) {
+    start("Echelle=200\r\nEcrireAilleurs=1\r\n");
+    window().resize(1600, 1200);
+    QCoreApplication::processEvents();
+    std::vector<QRect> places = keyPlaces();
+    const auto added = [this](int number) {
+        return window().keyboardPanel()->findChild<KeyButton*>(
+            QStringLiteral("SpeedButton%1").arg(number));
+    };
+    for (const int number : {scan::kSendButton, scan::kToButton}) {
+        ASSERT_NE(added(number), nullptr) << "key " << number;
+        EXPECT_TRUE(added(number)->isVisible()) << "key " << number;
+        places.push_back(added(number)->geometry());
+        EXPECT_EQ(added(number)->geometry().top(), key(scan::kBrowseButton)->geometry().top())
+            << "key " << number;
+    }
+    EXPECT_TRUE(apart(places));
+    const QRect notepad = window().notepad()->geometry();
+    const QRect line = window().sendLine()->geometry();
+    EXPECT_TRUE(window().sendLine()->isVisible());
+    EXPECT_GT(line.top(), notepad.bottom());
+    EXPECT_TRUE(window().surface()->rect().contains(line));
+    EXPECT_EQ(line.height(), 34);
 }
 
 // On a window too small for "Taille", the parts take the largest size it holds.
