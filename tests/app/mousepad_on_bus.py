@@ -5,9 +5,9 @@ editor (mousepad) chosen by switch, as a user would do it: "é" by switch, the r
 the text typed into the notepad, then presses in the rest zone on "vers", on the
 editor's name on the page of destinations (the scan box shows each name whole), and on
 "envoyer". The editor's text, read on the accessibility bus, must be exactly the text,
-and the notepad must be empty.
+the notepad must be empty and the sent texts file must end with it.
 
-Usage: mousepad_on_bus.py MODE WINDOW_ID
+Usage: mousepad_on_bus.py MODE WINDOW_ID PROGRAM_FOLDER
 Exits 77 (skipped) without mousepad.
 """
 
@@ -19,8 +19,8 @@ import tempfile
 
 import pyatspi
 
-from switch_on_bus import (FIND_SECONDS, Failure, find_application, press_on,
-                           rest_zone_centre, text_boxes, text_of, wait_for, xdotool)
+from send_by_switch import out_of_the_way, send_by_switch
+from switch_on_bus import FIND_SECONDS, Failure, text_of, wait_for
 
 TYPED = " \u0153 80 \u20ac, \u00ab oui \u00bb \u00e7a"
 TEXT = "\u00e9" + TYPED
@@ -43,20 +43,6 @@ def editor_text():
     return None
 
 
-def choose_editor(scan_box, zone):
-    """On the page of destinations: "ligne 1", then its names until the editor's."""
-    press_on(scan_box, zone, "ligne 1")
-    shown = wait_for(lambda: text_of(scan_box) != "ligne 1" and text_of(scan_box),
-                     FIND_SECONDS, '"ligne 1" showed nothing')
-    while not shown.startswith("ligne"):
-        if "mousepad" in shown.lower():
-            press_on(scan_box, zone, shown)
-            return shown
-        wait_for(lambda: text_of(scan_box) != shown, 5, f'the scan stayed on "{shown}"')
-        shown = text_of(scan_box)
-    raise Failure('"ligne 1" of the page of destinations showed no Mousepad')
-
-
 def main():
     if shutil.which("mousepad") is None:
         print("send test: mousepad is missing")
@@ -68,26 +54,11 @@ def main():
     editor = subprocess.Popen(["mousepad"], env={**os.environ, **folders})
     try:
         field = wait_for(editor_text, FIND_SECONDS, "mousepad showed no text on the bus")
-        # Without a window manager the editor lies over the program's rest zone: out of
-        # the way, its text stays on the bus.
-        xdotool("search", "--onlyvisible", "--class", "mousepad", "windowmove", "%@", "1000", "740")
-        application = find_application()
-        scan_box, notepad = text_boxes(application)
-        zone = rest_zone_centre()
-        for entry in ["ligne 5", "\u00e9"]:
-            press_on(scan_box, zone, entry)
-        xdotool("mousemove", "--window", sys.argv[2], "300", "450", "click", "1")
-        xdotool("type", "--delay", "50", TYPED)
-        wait_for(lambda: text_of(notepad) == TEXT, 10,
-                 f'the notepad holds "{text_of(notepad)}", not "{TEXT}"')
-        for entry in ["ligne 4", "vers"]:
-            press_on(scan_box, zone, entry)
-        name = choose_editor(scan_box, zone)
-        for entry in ["ligne 4", "envoyer"]:
-            press_on(scan_box, zone, entry)
+        out_of_the_way("--class", "mousepad")
+        name = send_by_switch(sys.argv[2], sys.argv[3], [["ligne 5", "\u00e9"], TYPED], TEXT,
+                              "mousepad")
         wait_for(lambda: text_of(field) == TEXT, 10,
                  f'mousepad holds "{text_of(field)}", not "{TEXT}"')
-        wait_for(lambda: text_of(notepad) == "", 5, "the notepad kept the text sent")
         print(f'send test: "{TEXT}" went into "{name}" exactly, and the notepad is empty')
     except Failure as failure:
         print(f"send test: {failure}")

@@ -9,18 +9,28 @@
 # the frequency keyboard's page of signs and a letter after it; "letters", a sentence
 # through "Lettres probables" (letters_on_bus.py); "send", "é" sent by switch with
 # "Écrire dans les autres applications" ticked (send_on_bus.py); "mousepad", a text
-# sent into mousepad chosen by switch (mousepad_on_bus.py). The program runs
-# from a folder of its own, so its settings file is the test's.
-# Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad
+# sent into mousepad chosen by switch (mousepad_on_bus.py); "terminal" and "qtfield",
+# the same into xterm running `cat > FILE` under openbox, whose list of windows offers
+# it, and into the Qt field LINE_EDIT_WINDOW
+# (other_window_on_bus.py). The program runs from a folder of its own, so its
+# settings file and its sent texts file are the test's.
+# Exits 77 (skipped) when no accessibility bus can be started, or an application a
+# mode writes into is missing.
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal
+#        switch_window_test.sh PROGRAM_FOLDER qtfield LINE_EDIT_WINDOW
 set -eu
 built=$1
 mode=$2
+line_edit=${3:-}
 here=$(dirname "$0")
 driver=$here/switch_on_bus.py
 [ "$mode" = letters ] && driver=$here/letters_on_bus.py
 [ "$mode" = send ] && driver=$here/send_on_bus.py
 [ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
+case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
+if [ "$mode" = terminal ]; then
+    command -v openbox >/dev/null || { echo "switch test: openbox is missing"; exit 77; }
+fi
 
 case $mode in
 # Speed 20: a scan step every 500 ms.
@@ -32,6 +42,8 @@ signs) settings="Vitesse=20\r\nClavierFrequence=1\r\n" server=113 ;;
 letters) settings="Vitesse=20\r\nLettresProbables=1\r\n" server=114 ;;
 send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
 mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
+terminal) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=138 ;;
+qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
@@ -41,12 +53,24 @@ built=$1
 mode=$2
 settings=$3
 driver=$4
+line_edit=$5
 folder=$(mktemp -d)
 trap "rm -rf \"\$folder\"" EXIT
 copy_program "$built" "$folder" "$settings"
+# A window without a field is offered from the window manager'"'"'s list of windows.
+manager=
+if [ "$mode" = terminal ]; then
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    # Started before it manages the screen, the window could be mapped as it takes over.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+fi
 "$folder/letrano" &
 pid=$!
-trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
+trap "kill $pid $manager 2>/dev/null || true; wait $pid $manager 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
 id=$(sh "$here/wait_for_window.sh") || { echo "switch test: no window titled \"Letrano - Sans titre\""; exit 1; }
 # The keys go to the notepad, as when the carer last clicked in it.
 if [ "$mode" = keyboard ]; then
@@ -54,5 +78,5 @@ if [ "$mode" = keyboard ]; then
 fi
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first;
 # -B: the drivers import each other, and leave no bytecode in the sources.
-/usr/bin/python3 -B "$driver" "$mode" "$id"
-' "$built" "$mode" "$settings" "$driver"
+/usr/bin/python3 -B "$driver" "$mode" "$id" "$folder" $line_edit
+' "$built" "$mode" "$settings" "$driver" "$line_edit"
