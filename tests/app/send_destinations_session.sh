@@ -145,8 +145,13 @@ terminal | terminal_fr)
     list=$(ask list)
     n=$(number_of " keys XTerm | Terminal | " "$list")
     [ -n "$n" ] || fail "the terminal's window is not listed: $list"
-    # The keyboard's mapping as the X server holds it (xkbcomp comes with Xvfb).
-    xkbcomp -xkb "$DISPLAY" "$folder/keymap.before" 2>/dev/null
+    # The keyboard's mapping as the X server holds it (xkbcomp comes with Xvfb). A
+    # reading that fails, as one may while the mapping changes, is made again.
+    for _ in $(seq 20); do
+        xkbcomp -xkb "$DISPLAY" "$folder/keymap.before" 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$folder/keymap.before" ] || fail "the keyboard's mapping could not be read"
     sent=$(ask "sendreturn $n $text")
     case $sent in "sent return ms="*) ;; *) fail "the send by keys gave $sent" ;; esac
     printf '%b\n' "$text" >"$folder/expected"
@@ -177,7 +182,7 @@ terminal | terminal_fr)
         fail "the keyboard did not come back to the probe"
     # The spare keycodes lent to "œ", "€"... are given back a little after the typing.
     for _ in $(seq 50); do
-        xkbcomp -xkb "$DISPLAY" "$folder/keymap.after" 2>/dev/null
+        xkbcomp -xkb "$DISPLAY" "$folder/keymap.after" 2>/dev/null || true
         cmp -s "$folder/keymap.after" "$folder/keymap.before" && break
         sleep 0.1
     done
