@@ -147,7 +147,7 @@ TEST_P(ScaledMask, EachRowsPictureCoversExactlyTheScaledKeys) {
             while (x < withMask.width()) {
                 const auto hides = [&](int at) {
                     return withMask.pixel(at, y) != without.pixel(at, y) ||
-                           (shape.contains(QPoint(at, y)) && withMask.pixel(at, y) == silver);
+                           (withMask.pixel(at, y) == silver && shape.contains(QPoint(at, y)));
                 };
                 if (!hides(x)) {
                     ++x;
