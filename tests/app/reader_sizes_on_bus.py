@@ -160,7 +160,7 @@ def check_rows(scan_box, keys, extents, scale):
         raise Failure("never shown on any row: " + ", ".join(unseen))
 
 
-def press_when_said(path, notepad, zone):
+def press_when_said(path, scan_box, notepad, zone):
     """A press as soon as the reader has said each entry in turn."""
     for entry in PRESSES:
         since = time.time()
@@ -168,8 +168,9 @@ def press_when_said(path, notepad, zone):
             wait_for(lambda: any(step_name(line) == entry for line in said(path, since)),
                      FIND_SECONDS, "")
         except Failure:
-            raise Failure(f'the reader never said "{entry}": it said {said(path, since)}') \
-                from None
+            raise Failure(f'the reader never said "{entry}": it said {said(path, since)}, '
+                          f"and before {said(path, 0, since)[-4:]}; the scan shows "
+                          f'"{text_of(scan_box)}"') from None
         xdotool("mousemove", *zone, "click", "1")
     wait_for(lambda: text_of(notepad) == PRESSES[-1], 5,
              f'the presses after the reader said {PRESSES} typed "{text_of(notepad)}"')
@@ -189,7 +190,7 @@ def main(path, mode):
             steps = watch_the_scan(scan_box, path)
         except Failure as failure:
             raise Failure(f"{failure}, in all {said(path, watched)}") from None
-        press_when_said(path, notepad, rest_zone_centre())
+        press_when_said(path, scan_box, notepad, rest_zone_centre())
     except Failure as failure:
         print(f"screen reader test ({mode}): {failure}")
         return 1

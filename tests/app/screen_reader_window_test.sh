@@ -41,7 +41,8 @@ done
 scratch=$(mktemp -d)
 cleanup() {
     speech_recorder_stop "$scratch"
-    rm -rf "$scratch"
+    # The reader and the speech service may still write there as they end.
+    rm -rf "$scratch" 2>/dev/null || { sleep 1; rm -rf "$scratch"; }
 }
 trap cleanup EXIT
 said=$scratch/said.txt
