@@ -59,6 +59,8 @@ constexpr int kNotepadLeast = 150;
 // toolbar's band aside.
 constexpr int kDesignWidth = 800;
 constexpr int kDesignBand = kLetterStripTop - kToolBarHeight;
+// How wide the parts themselves are at first, the margin on their right aside.
+constexpr int kPartsWidth = kPanelPlace.right() + 1;
 
 // A place of the window's first size drawn `scale` times as large; the toolbar keeps
 // its height at the top.
@@ -77,9 +79,14 @@ double MainWindow::drawnScale() const {
         static_cast<double>(m_surface->height() - kToolBarHeight - kNotepadLeast) / kDesignBand;
     const double room = std::clamp(std::min(across, down), look::kSmallestScale / 100.0,
                                    look::kLargestScale / 100.0);
+    if (look.fitWindow)
+        return room;
     // "Taille" never puts a key out of the window: on a screen too small for it, the
-    // parts take the largest size the window holds.
-    return look.fitWindow ? room : std::min(look.scale / 100.0, room);
+    // parts take the largest size the window holds. A window that holds them at the
+    // size asked, though its frame took the margin on their right, shows that size.
+    const double asked = look.scale / 100.0;
+    const double holds = static_cast<double>(m_surface->width()) / kPartsWidth;
+    return std::min(holds, down) >= asked ? asked : std::min(asked, room);
 }
 
 void MainWindow::placeNotepad(bool underLetters) {

@@ -5,6 +5,8 @@
 // the high-contrast schemes reach the screen's pixels.
 #include "app/window/MainWindow.h"
 
+#include "app/widgets/Scaled.h"
+
 #include "look/Look.h"
 #include "scan/SendKeys.h"
 #include "settings/ProgramPaths.h"
@@ -174,6 +176,33 @@ TEST_F(LookWindowTest, TailleNeverPutsAKeyOutOfTheWindow) {
         EXPECT_EQ(key(16)->width(), size.letterWidth) << size.width << "x" << size.height;
         EXPECT_TRUE(window().surface()->rect().contains(window().keyboardPanel()->geometry()))
             << size.width << "x" << size.height;
+    }
+}
+
+// A window that holds the keyboard at the size "Taille" asks draws it at that very size,
+// though the window manager's frame takes a few pixels of the grown window: every key
+// is then exactly that many times as large, and the mask's picture too.
+TEST_F(LookWindowTest, TailleDrawsItsOwnSizeInAWindowThatHoldsIt) {
+    const struct {
+        const char* lines;
+        int width;
+        int height;
+        double scale;
+    } sizes[] = {
+        {"Echelle=200\r\n", 1592, 1000, 2.0},
+        {"Echelle=125\r\n", 992, 700, 1.25},
+        {"Echelle=300\r\n", 2390, 1400, 3.0},
+    };
+    for (const auto& size : sizes) {
+        start(size.lines);
+        window().resize(size.width, size.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window().keyboardPanel()->scale(), size.scale) << size.lines;
+        for (int number = 1; number <= scan::kButtonCount; ++number)
+            EXPECT_EQ(key(number)->geometry(), scaled(designPlace(number), size.scale))
+                << size.lines << " key " << number;
+        EXPECT_TRUE(window().surface()->rect().contains(window().keyboardPanel()->geometry()))
+            << size.lines;
     }
 }
 

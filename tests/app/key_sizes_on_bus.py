@@ -7,41 +7,18 @@ Usage: key_sizes_on_bus.py LEAST
 """
 
 import sys
-import time
 
 import pyatspi
 
-FIND_SECONDS = 20
-POLL_SECONDS = 0.1
+from program_on_bus import Failure, find_application, tree
+
 LETTERS = list("azertyuiopqsdfghjklmwxcvbn")
-
-
-class Failure(Exception):
-    pass
-
-
-def find_application():
-    deadline = time.monotonic() + FIND_SECONDS
-    while time.monotonic() < deadline:
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == "Letrano":
-                return application
-        time.sleep(POLL_SECONDS)
-    raise Failure('no application "Letrano" on the bus')
 
 
 def letter_keys(application):
     """The push buttons named after a letter, by their name."""
-    found = {}
-    stack = [application]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in LETTERS:
-            found[node.name] = node
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
+    return {node.name: node for node in tree(application)
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in LETTERS}
 
 
 def main():

@@ -24,5 +24,5 @@ id=$(sh "$here/wait_for_window.sh") || { echo "keyboard accessibility test: no w
 # The window takes the keyboard, as a user'"'"'s desktop gives it: the scan box has the focus.
 xdotool windowfocus --sync "$id"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
-/usr/bin/python3 "$checker"
+/usr/bin/python3 -B "$checker"
 ' "$built" "$checker"

@@ -15,14 +15,13 @@ Usage: keys_on_bus.py
 """
 
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-FIND_SECONDS = 20
+from program_on_bus import Failure, find_application, tree
+
 WATCH_SECONDS = 20
-POLL_SECONDS = 0.1
 # Distinct keys the reader's focus must reach.
 HIGHLIGHTS = 4
 
@@ -35,33 +34,6 @@ ROLES = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_TEXT: "text",
          pyatspi.ROLE_SLIDER: "slider"}
 # A key of each row, by the selector of its row.
 ROW_KEYS = {"ligne 1": "a", "ligne 2": "q", "ligne 3": "w", "ligne 4": "espace", "ligne 5": "é"}
-
-
-class Failure(Exception):
-    pass
-
-
-def find_application():
-    deadline = time.monotonic() + FIND_SECONDS
-    while time.monotonic() < deadline:
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == "Letrano":
-                return application
-        time.sleep(POLL_SECONDS)
-    raise Failure('no application "Letrano" on the bus')
-
-
-def tree(application):
-    """Every object under the application."""
-    found = []
-    stack = [application]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        found.append(node)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
 
 
 def named(nodes, role, name):

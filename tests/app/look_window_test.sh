@@ -53,7 +53,7 @@ sleep 2
 size=$(xdotool getwindowgeometry "$id" | sed -n "s/.*Geometry: //p")
 width=${size%x*}
 [ "$width" -ge 1900 ] || { echo "look window test: the window is $size, not maximised"; exit 1; }
-/usr/bin/python3 "$checker" 75
+/usr/bin/python3 -B "$checker" 75
 # The screen holds black key faces with pure yellow letters and outlines.
 import -window root "$folder/screen.png"
 for colour in "#FFFF00" "#000000"; do

@@ -6,14 +6,25 @@
 # each text it is asked to say, with the time, to a file (reader_on_bus.py reads it). The
 # desktop's accessibility is on and, once the window shows, the accessibility bus says a
 # screen reader runs, as a desktop that starts one says it.
+# With a size, the window is drawn larger on a 1920 x 1080 screen, at "Taille" 200 % or
+# maximised with "Adapter à la fenêtre", and reader_sizes_on_bus.py compares what the bus
+# and the reader say with the screen's pixels.
 # Exits 77 (skipped) when Orca, speech-dispatcher, its generic module, openbox or the
 # accessibility bus is missing.
-# Usage: screen_reader_window_test.sh PROGRAM_FOLDER
+# Usage: screen_reader_window_test.sh PROGRAM_FOLDER [taille200|fitted]
 set -eu
 built=$1
+size=${2:-}
 here=$(dirname "$0")
-driver=$here/reader_on_bus.py
 waiter=$here/wait_for_window.sh
+# Speed 20: a scan step every 500 ms; drawn larger, speed 8, a step every 1.25 s, long
+# enough for a screenshot and a press on what the reader said.
+case $size in
+"") driver=$here/reader_on_bus.py screen=1024x768 settings='Vitesse=20\r\n' ;;
+taille200) driver=$here/reader_sizes_on_bus.py screen=1920x1080 settings='Vitesse=8\r\nEchelle=200\r\n' ;;
+fitted) driver=$here/reader_sizes_on_bus.py screen=1920x1080 settings='Vitesse=8\r\nAdapterFenetre=1\r\n' ;;
+*) echo "screen reader test: no size \"$size\""; exit 1 ;;
+esac
 
 for tool in orca speech-dispatcher openbox dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "screen reader test: $tool is not installed"; exit 77; }
@@ -22,7 +33,7 @@ done
     { echo "screen reader test: speech-dispatcher's generic module is missing"; exit 77; }
 [ -x /usr/libexec/at-spi-bus-launcher ] ||
     { echo "screen reader test: no bus, at-spi2-core is missing"; exit 77; }
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool wmctrl import; do
     command -v "$tool" >/dev/null || { echo "screen reader test: $tool is missing"; exit 1; }
 done
 
@@ -30,7 +41,8 @@ done
 scratch=$(mktemp -d)
 cleanup() {
     speech_recorder_stop "$scratch"
-    rm -rf "$scratch"
+    # The reader and the speech service may still write there as they end.
+    rm -rf "$scratch" 2>/dev/null || { sleep 1; rm -rf "$scratch"; }
 }
 trap cleanup EXIT
 said=$scratch/said.txt
@@ -46,18 +58,18 @@ fi
 
 cp "$built/letrano" "$scratch/program/"
 cp -r "$built/Images" "$scratch/program/"
-# Speed 20: a scan step every 500 ms.
-printf '[Form]\r\nVitesse=20\r\n' >"$scratch/program/letrano.INI"
+printf "[Form]\r\n$settings" >"$scratch/program/letrano.INI"
 
 # A display of its own: a test just before may still hold its own, and xvfb-run
 # would then run this one without a screen.
 XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config HOME=$scratch/home \
 LOCPATH=$scratch/locale LANG=$language LANGUAGE=fr \
-dbus-run-session -- xvfb-run -a -n 120 -s "-screen 0 1024x768x24" sh -eu -c '
+dbus-run-session -- xvfb-run -a -n 120 -s "-screen 0 ${screen}x24" sh -eu -c '
 scratch=$1
 driver=$2
 waiter=$3
 said=$4
+size=$5
 status() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
@@ -78,6 +90,15 @@ done
 pid=$!
 trap "kill $pid $manager 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
 id=$(sh "$waiter") || { echo "screen reader test: no window titled \"Letrano - Sans titre\""; exit 1; }
+if [ "$size" = fitted ]; then
+    wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
+    for _ in $(seq 100); do
+        width=$(xdotool getwindowgeometry "$id" | sed -n "s/.*Geometry: \([0-9]*\)x.*/\1/p")
+        [ "$width" -ge 1900 ] && break
+        sleep 0.1
+    done
+    [ "$width" -ge 1900 ] || { echo "screen reader test: the window is $width wide, not maximised"; exit 1; }
+fi
 status ScreenReaderEnabled
 orca --replace -u "$scratch/orca" >/dev/null 2>&1 &
 reader=$!
@@ -89,5 +110,5 @@ done
 [ -s "$said" ] || { echo "screen reader test: Orca said nothing at its start"; exit 1; }
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
-/usr/bin/python3 -B "$driver" "$said"
-' screen-reader-test "$scratch" "$driver" "$waiter" "$said"
+/usr/bin/python3 -B "$driver" "$said" $size
+' screen-reader-test "$scratch" "$driver" "$waiter" "$said" "$size"
