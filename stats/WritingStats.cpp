@@ -24,6 +24,12 @@ void WritingStats::activity() {
     m_lastActivity = now;
 }
 
+void WritingStats::phraseChosen(bool typed) {
+    count(m_counts.phrases);
+    if (typed)
+        m_editsSeen = m_notepad.editCount();
+}
+
 void WritingStats::afterEvent() {
     const unsigned edits = m_notepad.editCount();
     if (edits == m_editsSeen)

@@ -137,6 +137,11 @@ void Voice::echo(const std::string& said) {
         say(said);
 }
 
+void Voice::sayAtOnce(const std::string& said) {
+    m_reading = false;
+    say(said);
+}
+
 void Voice::say(const std::string& text) {
     if (!text.empty() && speaks())
         m_watch.speaker()->say(text);

@@ -37,6 +37,9 @@ public:
     void Lireletexte1Click();
     // With "Écho vocal", says what the program did for the user ("envoyé"). UTF-8.
     void echo(const std::string& said);
+    // Says `said` at once, whatever the options ("Dire les phrases"), cutting off a
+    // reading. UTF-8.
+    void sayAtOnce(const std::string& said);
     // The options as the settings file holds them, at the window's creation.
     void setOptions(bool auditoryScanning, bool echo);
 

@@ -403,6 +403,9 @@ std::string testName(std::string_view caption) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             name += c;
     }
+    // "Phrases..." opens the dialog of the option "Phrases".
+    if (caption.ends_with("..."))
+        name += "Dialogue";
     return name;
 }
 
