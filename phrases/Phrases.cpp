@@ -62,8 +62,7 @@ void Phrases::load() {
     m_store.usePath(m_path);
     m_group = 0;
     // A page of other phrases would choose what is no longer there.
-    if (m_keyboard.phrasePage.up)
-        m_keyboard.hidePhrasePage();
+    closePage();
     if (!m_store.notice().empty())
         tell(m_store.notice());
 }
@@ -79,8 +78,7 @@ void Phrases::showKeys() {
         load();
         return;
     }
-    if (m_keyboard.phrasePage.up)
-        m_keyboard.hidePhrasePage();
+    closePage();
     // Gone while highlighted: the scan goes on from the rest blank.
     if (m_keyboard.position == scan::kPhrasesSelector ||
         (m_keyboard.position >= scan::kFirstPageItem && m_keyboard.position <= scan::kPageBackEntry))
@@ -128,7 +126,7 @@ void Phrases::pagePressed(int position) {
     if (!page.up || !page.holds(position))
         return;
     if (position == scan::kPageBackEntry) {
-        m_keyboard.hidePhrasePage();
+        closePage();
         return;
     }
     if (position == scan::kKeepEntry) {
@@ -152,7 +150,7 @@ void Phrases::pagePressed(int position) {
         return;
     }
     const std::string phrase = m_items[index];
-    m_keyboard.hidePhrasePage();
+    closePage();
     choose(phrase);
 }
 
@@ -172,7 +170,7 @@ void Phrases::choose(const std::string& phrase) {
 }
 
 void Phrases::keep() {
-    m_keyboard.hidePhrasePage();
+    closePage();
     const std::string sentence = notepad::cp1252ToUtf8(
         sentenceToKeep(m_notepad.text(), scan::insertionPoint(m_notepad, m_editor)));
     if (const std::optional<std::string> problem = phraseProblem(sentence)) {
@@ -200,11 +198,19 @@ bool Phrases::setGroups(std::vector<PhraseGroup> groups) {
     load();
     const bool written = m_store.replace(std::move(groups));
     m_group = std::min(m_group, m_store.groups().empty() ? 0 : m_store.groups().size() - 1);
-    if (m_keyboard.phrasePage.up)
-        m_keyboard.hidePhrasePage();
+    closePage();
     if (!written)
         tell(m_store.notice());
     return written;
+}
+
+void Phrases::closePage() {
+    if (!m_keyboard.phrasePage.up)
+        return;
+    // The scan goes on from "phrases", to the rows.
+    if (m_keyboard.phrasePage.holds(m_keyboard.position))
+        m_keyboard.position = scan::kPhrasesSelector;
+    m_keyboard.hidePhrasePage();
 }
 
 void Phrases::tell(const std::string& notice) {

@@ -59,6 +59,7 @@ private:
     void showItems(bool ofGroups, const std::vector<std::string>& items);
     void choose(const std::string& phrase);
     void keep();
+    void closePage();
     void tell(const std::string& notice);
 
     scan::KeyboardState& m_keyboard;
