@@ -67,6 +67,7 @@ constexpr std::string_view kAddedParts[] = {
     "Écrire dans les autres applications : « Écrire dans les autres applications », « Envoyer "
     "avec Entrée »",
     "La taille et les couleurs : « Affichage »",
+    "Les phrases toutes prêtes : « Phrases », « Dire les phrases », « Phrases... »",
 };
 
 // ------------------------------------------------------------------ reading the manual
