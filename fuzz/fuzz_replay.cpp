@@ -46,7 +46,7 @@ bool skipped(std::string_view line) {
     if (!words)
         return false;
     const std::string_view name = words->front().text;
-    if (name == "choose" || name == "close")
+    if (name == "choose" || name == "close" || name == "phrases-file")
         return true;
     if (name == "menu" && words->size() >= 2) {
         for (const std::string_view item : kSkippedMenuItems) {
