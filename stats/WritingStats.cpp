@@ -76,6 +76,8 @@ std::string optionsInForce(const ScanOptions& options) {
         {"Balayageauditif1", options.auditoryScanning},
         {"Echovocal1", options.voiceEcho},
         {"Lettresprobables1", options.probableLetters},
+        {"Phrases1", options.phrases},
+        {"Direlesphrases1", options.phrases && options.sayPhrases},
         {"clavier", options.contacteur.keyboardSwitch},
         {"pasapas", options.contacteur.stepScanning},
     };

@@ -5,6 +5,7 @@
 // the page of phrases is drawn across the key rows.
 #include "app/dialogs/PhrasesDialog.h"
 #include "app/widgets/KeyboardPanel.h"
+#include "app/widgets/MainMenu.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -130,6 +131,27 @@ TEST(PhrasePagePanel, ThePhrasesSpanTheKeyRows) {
     EXPECT_TRUE(panel.key(2)->isVisible());
     EXPECT_EQ(panel.key(42)->geometry().width(), scan::keyButton(42).width);
     EXPECT_TRUE(panel.mask()->isVisible());
+}
+
+// "Dire les phrases" goes with "Phrases", and speaks: greyed without either, with the
+// voice's reason as the voice's items are.
+TEST(PhrasesMenu, SayingThePhrasesIsGreyedWithoutTheOptionOrAVoice) {
+    MainMenu menu(nullptr, [](std::string_view) {});
+    QAction* say = menu.item("Direlesphrases1");
+    ASSERT_NE(say, nullptr);
+    scan::ScanOptions options;
+    menu.draw(options);
+    EXPECT_FALSE(say->isEnabled());
+    options.phrases = true;
+    menu.draw(options);
+    EXPECT_TRUE(say->isEnabled());
+    EXPECT_TRUE(menu.item("Phrases1")->isChecked());
+    menu.showVoice(std::string("Aucune voix française"));
+    EXPECT_FALSE(say->isEnabled());
+    EXPECT_EQ(say->toolTip(), QStringLiteral("Aucune voix française"));
+    menu.showVoice(std::nullopt);
+    EXPECT_TRUE(say->isEnabled());
+    EXPECT_TRUE(menu.item("Phrases2")->isEnabled());
 }
 
 } // namespace
