@@ -19,14 +19,14 @@ inline constexpr int kPhrasesButton = 81;
 inline constexpr const char* kPhrasesSelectorText = "phrases";
 
 // The page it brings up in place of the character keys: the groups, or a group's
-// phrases, two to a key row as the destinations are, then "garder" on a page of
-// phrases and "abc", which goes back to the keys. The scan takes them one a step, round
-// and round until one is chosen.
+// phrases, two to a key row at the destinations' keys, read from the top row down as a
+// text is, then "garder" on a page of phrases and "abc", which goes back to the keys.
+// The scan takes them one a step, round and round until one is chosen.
 inline constexpr int kFirstPageItem = 87;
 inline constexpr int kPageItems = 8;
 inline constexpr int kKeepEntry = kFirstPageItem + kPageItems; // "garder"
 inline constexpr int kPageBackEntry = kKeepEntry + 1;          // "abc"
-inline constexpr std::array<int, kPageItems> kPageItemButtons = kDestinationButtons;
+inline constexpr std::array<int, kPageItems> kPageItemButtons = {36, 42, 1, 7, 13, 19, 25, 31};
 // "garder" covers the two keys left of "abc".
 inline constexpr int kKeepButton = kBackButton - 2;
 inline constexpr const char* kKeepCommand = "garder";

@@ -190,6 +190,9 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         }
         if (number <= scan::kCharacterKeyCount)
             showCaption(key, keyboard, m_drawnCaptions[index]);
+        // A page of fewer phrases than keys leaves the others out of sight.
+        if (m_drawnPage == Page::Phrases && holdsPhraseItem(number))
+            key->setVisible(!keyboard.caption(number).empty());
     }
     const int fuchsia = keyboard.fuchsiaKey >= 1 && keyboard.fuchsiaKey <= scan::kCharacterKeyCount
                             ? keyboard.fuchsiaKey

@@ -115,10 +115,13 @@ TEST(PhrasePagePanel, ThePhrasesSpanTheKeyRows) {
     keyboard.showPhrasePage(false, {"Oui", "Non", "Je ne sais pas", "Peut-\xEAtre", "cinq", "six",
                                     "sept", "huit"});
     panel.draw(keyboard);
-    EXPECT_EQ(panel.key(1)->caption(), QStringLiteral("Oui"));
-    EXPECT_EQ(panel.key(7)->caption(), QStringLiteral("Non"));
-    EXPECT_EQ(panel.key(19)->caption(), QStringLiteral("Peut-être"));
-    EXPECT_EQ(panel.key(1)->geometry().right() + 1, panel.key(6)->geometry().right() + 1);
+    // From the top row down, as a text is read.
+    EXPECT_EQ(panel.key(36)->caption(), QStringLiteral("Oui"));
+    EXPECT_EQ(panel.key(42)->caption(), QStringLiteral("Non"));
+    EXPECT_EQ(panel.key(1)->caption(), QStringLiteral("Je ne sais pas"));
+    EXPECT_EQ(panel.key(7)->caption(), QStringLiteral("Peut-être"));
+    EXPECT_EQ(panel.key(1)->geometry().right(),
+              scan::keyButton(6).left + scan::keyButton(6).width - 1);
     EXPECT_EQ(panel.key(42)->geometry().right(), scan::keyButton(45).left +
                                                     scan::keyButton(45).width - 1);
     EXPECT_EQ(panel.key(scan::kKeepButton)->caption(), QStringLiteral("garder"));
@@ -126,6 +129,11 @@ TEST(PhrasePagePanel, ThePhrasesSpanTheKeyRows) {
     EXPECT_FALSE(panel.key(2)->isVisible());
     EXPECT_FALSE(panel.key(47)->isVisible());
     EXPECT_FALSE(panel.mask()->isVisible());
+    keyboard.showPhrasePage(true, {"R\xE9ponses", "Besoins"});
+    panel.draw(keyboard);
+    EXPECT_TRUE(panel.key(42)->isVisible());
+    EXPECT_FALSE(panel.key(1)->isVisible());
+    EXPECT_FALSE(panel.key(scan::kKeepButton)->isVisible());
     keyboard.hidePhrasePage();
     panel.draw(keyboard);
     EXPECT_TRUE(panel.key(2)->isVisible());
