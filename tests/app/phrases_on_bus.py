@@ -9,7 +9,7 @@ Usage: phrases_on_bus.py say PROGRAM SAID_FILE
 
 say: at the settings the program was given ("Phrases" and "Dire les phrases" ticked),
 "phrases", "Réponses", then "Oui"; the test's speech-dispatcher must hear "Oui" and the
-notepad stay empty. Prints the presses and the scan steps it took.
+notepad stay empty. Prints the presses, the scan steps and the time it took.
 keep: "Ouvrez la porte" typed in the notepad, kept by "garder"; the program killed with
 SIGKILL and started again offers it on the page, and so after an ending by SIGTERM.
 """
@@ -85,16 +85,19 @@ def say(program, said_file):
     process, application = start(program)
     try:
         switch = Switch(application)
-        for entry in ["phrases", "Réponses", "Oui"]:
+        switch.press_on("phrases")
+        shown = time.monotonic()
+        for entry in ["Réponses", "Oui"]:
             switch.press_on(entry)
         wait_for(lambda: "Oui" in said_lines(said_file), 10,
                  f'"Oui" was never said; said: {said_lines(said_file)}')
+        heard = time.monotonic() - shown
         if text_of(switch.notepad):
             raise Failure(f'the notepad holds "{text_of(switch.notepad)}": the phrase was typed')
         if switch.presses > 4:
             raise Failure(f'"Oui" took {switch.presses} presses')
         return (f'"Oui" said in {switch.presses} presses, {switch.steps} scan steps '
-                "from the first highlight")
+                f'from the first highlight, heard {heard:.1f} s after "phrases" lit up')
     finally:
         process.terminate()
         process.wait()
