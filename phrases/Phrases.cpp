@@ -165,6 +165,7 @@ void Phrases::choose(const std::string& phrase) {
                                            m_keyboard.caseMode == scan::CaseMode::Upper);
     m_editor.TypeWord(0, text);
     m_stats.phraseChosen(true);
+    m_voice.echoTyped(phrase);
     if (!m_editor.insertMode())
         m_editor.PressEndKey();
 }

@@ -146,6 +146,11 @@ void Voice::sayAtOnce(const std::string& said) {
     say(said);
 }
 
+void Voice::echoTyped(const std::string& said) {
+    m_editsSeen = m_notepad.editCount();
+    echo(said);
+}
+
 void Voice::say(const std::string& text) {
     if (!text.empty() && speaks())
         m_watch.speaker()->say(text);

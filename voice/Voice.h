@@ -41,6 +41,9 @@ public:
     // reading; the scan's highlights are not said over it until it ends or the user
     // presses on. UTF-8.
     void sayAtOnce(const std::string& said);
+    // With "Écho vocal", says a ready phrase just typed whole, in place of the echo of
+    // its last word. UTF-8.
+    void echoTyped(const std::string& said);
     // The options as the settings file holds them, at the window's creation.
     void setOptions(bool auditoryScanning, bool echo);
 

@@ -98,6 +98,22 @@ TEST_F(VoiceTest, APhraseSaidIsHeardToItsEnd) {
     EXPECT_TRUE(form.notepad().text().empty());
 }
 
+// "Écho vocal" says a phrase typed whole, not its last word.
+TEST_F(VoiceTest, APhraseTypedIsEchoedWhole) {
+    settings::Settings stored;
+    stored.echoVocal = true;
+    stored.phrases = true;
+    start(stored);
+    steps(2); // the rest blank, "phrases"
+    click();  // the groups
+    steps(2); // "Réponses", "Besoins"
+    click();  // its phrases
+    steps(1); // "J'ai soif"
+    click();
+    EXPECT_EQ(form.notepad().text(), "J'ai soif ");
+    EXPECT_EQ(speaker.log.back(), "say J'ai soif");
+}
+
 TEST_F(VoiceTest, WithoutAVoiceNothingIsSaidAndLireStaysOutOfTheScan) {
     speaker.missing = "Aucune voix française";
     settings::Settings stored;
