@@ -77,8 +77,9 @@ MainForm::MainForm(const Desktop& desktop)
                                                      scan::optionsInForce(m_options)};
               }),
       m_sending(m_keyboard, m_options, m_notepad, m_documents, m_voice, m_words),
+      m_phrases(m_keyboard, m_options, m_notepad, m_editor, m_documents, m_voice, m_stats),
       m_switchPress(m_keyboard, m_options, m_editor, *this, m_browsing, m_words, m_voice,
-                    m_stats, m_sending),
+                    m_stats, m_sending, m_phrases),
       m_gestures(m_keyboard, m_options, m_notepad, m_editor, m_words),
       m_switches(m_options, m_clock, m_scanCycle, m_browsing, m_switchPress, m_gestures,
                  m_voice, m_stats),
@@ -115,6 +116,8 @@ void MainForm::FormCreate(const settings::Settings& stored,
     m_words.useModelFile(dataPath(".MOTS"));
     m_sending.setOptions(stored.ecrireAilleurs, stored.envoyerAvecEntree);
     m_sending.useRecord(dataPath(".ENVOIS"));
+    m_phrases.setOptions(stored.phrases, stored.direPhrases);
+    m_phrases.usePath(dataPath(".PHRASES"));
     if (stored.police)
         m_fonts.setMemoName(*stored.police);
     if (stored.clavier)
@@ -161,6 +164,8 @@ settings::Settings MainForm::currentSettings() const {
     values.lettresProbables = m_options.probableLetters;
     values.ecrireAilleurs = m_options.sendElsewhere;
     values.envoyerAvecEntree = m_options.sendWithReturn;
+    values.phrases = m_options.phrases;
+    values.direPhrases = m_options.sayPhrases;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
     values.contacteurClavier = contacteur.keyboardSwitch;
     values.tempsAcceptation = contacteur.acceptanceMs;
@@ -359,6 +364,20 @@ void MainForm::KeyButtonPress(int button) {
         }
         return;
     }
+    if (button == scan::kPhrasesButton) {
+        if (m_keyboard.phrasesKeyShown) {
+            m_keyboard.pressButton(button);
+            m_phrases.open();
+        }
+        return;
+    }
+    if (m_keyboard.phrasePage.up && button >= 1 && button <= scan::kCharacterKeyCount) {
+        if (const int entry = m_keyboard.phrasePage.entryOf(button); entry != scan::kNoPosition) {
+            m_keyboard.pressButton(button);
+            m_phrases.pagePressed(entry);
+        }
+        return;
+    }
     if (m_keyboard.destinations.up && button >= 1 && button <= scan::kCharacterKeyCount) {
         m_keyboard.pressButton(button);
         m_sending.pagePressed(button);
@@ -387,7 +406,7 @@ void MainForm::KeyButtonPress(int button) {
     }
     if (button < 1 || button > scan::kButtonCount)
         return;
-    if (m_keyboard.maskVisible && scan::maskCovers(button))
+    if (m_keyboard.maskShown() && scan::maskCovers(button))
         return;
     m_keyboard.pressButton(button);
     if (button == scan::kBrowseButton)

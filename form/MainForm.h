@@ -11,6 +11,7 @@
 #include "notepad/Fonts.h"
 #include "notepad/Notepad.h"
 #include "notepad/NotepadEditor.h"
+#include "phrases/Phrases.h"
 #include "recovery/JournalFile.h"
 #include "recovery/NotepadJournal.h"
 #include "scan/CaseAlternation.h"
@@ -115,6 +116,9 @@ public:
         m_sending.Ecriredanslesautresapplications1Click();
     }
     void EnvoyeravecEntre1Click() { m_sending.EnvoyeravecEntre1Click(); }
+    void Phrases1Click() { m_phrases.Phrases1Click(); }
+    void Direlesphrases1Click() { m_phrases.Direlesphrases1Click(); }
+    phrases::Phrases& phrases() { return m_phrases; }
     // Where the text goes to other applications; before FormCreate. Without one
     // nothing is written elsewhere.
     void useDestinations(send::Destinations& port) { m_sending.usePort(port); }
@@ -177,7 +181,8 @@ public:
     // A mouse press on SpeedButton1 to SpeedButton59 (the shown mask takes it
     // instead where it lies over the key), on the word strip's SpeedButton60 to
     // SpeedButton68, on "lire", SpeedButton69, on the probable letters' SpeedButton70
-    // to SpeedButton78, or on "envoyer" and "vers", SpeedButton79 and SpeedButton80.
+    // to SpeedButton78, on "envoyer" and "vers", SpeedButton79 and SpeedButton80, or on
+    // "phrases", SpeedButton81.
     void KeyButtonPress(int button);
     // The timer handler of Timer1 to Timer4 by index 0 to 3.
     void fireTimer(std::size_t index);
@@ -238,6 +243,7 @@ private:
     scan::WritingStats m_stats;
     scan::SessionSink* m_statsSink = nullptr;
     send::Sending m_sending;
+    phrases::Phrases m_phrases;
     scan::SwitchPress m_switchPress;
     scan::Gestures m_gestures;
     scan::SwitchInput m_switches;

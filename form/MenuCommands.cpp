@@ -10,7 +10,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 20> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 22> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -27,6 +27,8 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 20> kMenuCommands
     {"Lireletexte1", &MainForm::Lireletexte1Click},
     {"Ecriredanslesautresapplications1", &MainForm::Ecriredanslesautresapplications1Click},
     {"EnvoyeravecEntre1", &MainForm::EnvoyeravecEntre1Click},
+    {"Phrases1", &MainForm::Phrases1Click},
+    {"Direlesphrases1", &MainForm::Direlesphrases1Click},
     {"Tenirdesstatistiques1", &MainForm::Tenirdesstatistiques1Click},
     {"Polices1", &MainForm::Polices1Click},
     {"Modedemploi1", &MainForm::ToolButton5Click},

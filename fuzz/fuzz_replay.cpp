@@ -46,7 +46,7 @@ bool skipped(std::string_view line) {
     if (!words)
         return false;
     const std::string_view name = words->front().text;
-    if (name == "choose" || name == "close")
+    if (name == "choose" || name == "close" || name == "phrases-file")
         return true;
     if (name == "menu" && words->size() >= 2) {
         for (const std::string_view item : kSkippedMenuItems) {
@@ -77,19 +77,23 @@ void checkState(letrano::replay::ReplayRunner& runner) {
         (keyboard.readKeyShown && keyboard.position == letrano::scan::kReadEntry) ||
         (keyboard.sendKeysShown && (keyboard.position == letrano::scan::kSendEntry ||
                                     keyboard.position == letrano::scan::kToEntry));
-    require(inStrip || inLetters || onAddedKey ||
+    const bool onPhrases =
+        (keyboard.phrasesKeyShown && keyboard.position == letrano::scan::kPhrasesSelector) ||
+        (keyboard.phrasePage.up && keyboard.phrasePage.holds(keyboard.position));
+    require(inStrip || inLetters || onAddedKey || onPhrases ||
                 (keyboard.position >= letrano::scan::kNoPosition &&
                  keyboard.position < letrano::scan::kScanCount),
             "the scan position is -1, an entry of the scan list, \"mots\", \"lettres\", "
-            "an offered word or letter, or a shown key of the command row's end");
+            "an offered word or letter, a shown key of the command row's end, \"phrases\" or "
+            "an entry of its page");
     const int down = keyboard.downButton;
     require((down >= 0 && down < letrano::scan::kFirstWordButton + letrano::scan::kMaxWords) ||
                 (down >= letrano::scan::kLettersButton &&
                  down < letrano::scan::kFirstLetterButton + letrano::scan::kMaxLetters) ||
                 down == letrano::scan::kReadButton || down == letrano::scan::kSendButton ||
-                down == letrano::scan::kToButton,
+                down == letrano::scan::kToButton || down == letrano::scan::kPhrasesButton,
             "the key shown pressed is none, one of SpeedButton1..59, of the strips', \"lire\", "
-            "\"envoyer\" or \"vers\"");
+            "\"envoyer\", \"vers\" or \"phrases\"");
 
     const letrano::notepad::Notepad& notepad = form.notepad();
     const auto size = static_cast<letrano::notepad::Offset>(notepad.text().size());

@@ -23,6 +23,17 @@ ScanEntry KeyboardState::entry(int at) const {
     }
     if (at == kReadEntry && readKeyShown)
         return {kReadCommand, kReadCommand, EntryKind::Command, kReadButton};
+    if (at == kPhrasesSelector && phrasesKeyShown)
+        return {kPhrasesSelectorText, kPhrasesSelectorText, EntryKind::PhraseSelector,
+                kPhrasesButton};
+    if (phrasePage.up && phrasePage.holds(at)) {
+        const std::string_view text =
+            at == kKeepEntry       ? std::string_view(kKeepCommand)
+            : at == kPageBackEntry ? kLettersKey
+                                   : std::string_view(phrasePage.items[static_cast<std::size_t>(
+                                         at - kFirstPageItem)]);
+        return {text, text, EntryKind::PageItem, PhrasePage::buttonOf(at)};
+    }
     if (sendKeysShown && at == kSendEntry)
         return {kSendCommand, kSendCommand, EntryKind::Command, kSendButton};
     if (sendKeysShown && at == kToEntry)
@@ -57,6 +68,14 @@ void KeyboardState::setCaption(int button, std::string_view caption) {
 }
 
 void KeyboardState::setCaseCaptions(CaseMode mode) {
+    // The page of phrases shows them as they are written, in either case.
+    if (phrasePage.up) {
+        for (int button = 1; button <= kCharacterKeyCount; ++button) {
+            const int at = phrasePage.entryOf(button);
+            setCaption(button, at == kNoPosition ? std::string_view() : entry(at).lower);
+        }
+        return;
+    }
     // The page of destinations shows their names in either case.
     if (destinations.up) {
         for (int button = 1; button <= kCharacterKeyCount; ++button) {
@@ -81,6 +100,16 @@ void KeyboardState::showDestinations(std::vector<std::string> names) {
 
 void KeyboardState::hideDestinations() {
     destinations = {};
+    setCaseCaptions(caseMode);
+}
+
+void KeyboardState::showPhrasePage(bool ofGroups, std::vector<std::string> items) {
+    phrasePage = {true, ofGroups, std::move(items)};
+    setCaseCaptions(caseMode);
+}
+
+void KeyboardState::hidePhrasePage() {
+    phrasePage = {};
     setCaseCaptions(caseMode);
 }
 

@@ -5,6 +5,7 @@
 #include "masks/Bitmap.h"
 #include "scan/KeyLayout.h"
 #include "scan/LetterStrip.h"
+#include "scan/PhraseKeys.h"
 #include "scan/ReadKey.h"
 #include "scan/ScanTables.h"
 #include "scan/SendKeys.h"
@@ -43,6 +44,8 @@ struct KeyboardState {
     bool readKeyShown = false; // "lire" is in the scan
     bool sendKeysShown = false; // "envoyer" and "vers" are in the scan
     DestinationPage destinations; // "vers" shows them in place of the character keys
+    bool phrasesKeyShown = false; // "phrases" is in the scan
+    PhrasePage phrasePage;        // "phrases" shows it in place of the character keys
 
     // The entry at a position of the scan list, "mots", "lettres" and the offered words
     // and letters included.
@@ -66,6 +69,11 @@ struct KeyboardState {
     // The page of destinations in place of the character keys, and the keys back.
     void showDestinations(std::vector<std::string> names);
     void hideDestinations();
+    // The page of groups or phrases in place of the character keys, and the keys back.
+    void showPhrasePage(bool ofGroups, std::vector<std::string> items);
+    void hidePhrasePage();
+    // Whether the mask lies over the keys: the page of phrases is scanned without rows.
+    bool maskShown() const { return maskVisible && !phrasePage.up; }
 
     // Shows a key pressed, which releases the one that was.
     void pressButton(int button) { downButton = button; }

@@ -37,7 +37,8 @@ void ScanCycle::step() {
     m_timers.timer2.setEnabled(m_options.alternance);
     m_keyboard.rowSelectorShown = isRowSelector(m_keyboard.position) ||
                                   m_keyboard.position == kWordsSelector ||
-                                  m_keyboard.position == kLettersSelector;
+                                  m_keyboard.position == kLettersSelector ||
+                                  m_keyboard.position == kPhrasesSelector;
 
     if (failure)
         throw Failure(*failure);
@@ -46,8 +47,10 @@ void ScanCycle::step() {
 namespace {
 
 // The strips the scan offers before "ligne 1", in this order, each while it holds
-// something: the words first, since one of them writes the most at once.
-constexpr std::array<int, 2> kStripSelectors = {kWordsSelector, kLettersSelector};
+// something: the words first, since one of them writes the most at once; the ready
+// phrases last, before the rows.
+constexpr std::array<int, 3> kStripSelectors = {kWordsSelector, kLettersSelector,
+                                                kPhrasesSelector};
 
 bool offers(const KeyboardState& keyboard, int selector) {
     return keyboard.entry(selector).kind != EntryKind::Blank;
@@ -73,6 +76,12 @@ void ScanCycle::move() {
     const int from = m_keyboard.position;
     const bool wordsEntered = std::exchange(m_keyboard.strip.entered, false);
     const bool lettersEntered = std::exchange(m_keyboard.letters.entered, false);
+    // The page of phrases holds the scan until one of its entries is chosen.
+    if (const PhrasePage& page = m_keyboard.phrasePage; page.up) {
+        m_keyboard.position = page.after(page.holds(from) ? from : kFirstPageItem - 1);
+        m_keyboard.phase = phaseOf(kRestBlank);
+        return;
+    }
     // "envoyer" follows "lire", and "vers" follows "envoyer".
     if (m_keyboard.sendKeysShown && (from == kReadEntry || from == kSendEntry)) {
         m_keyboard.position = from == kReadEntry ? kSendEntry : kToEntry;
@@ -93,7 +102,8 @@ void ScanCycle::move() {
             m_keyboard.position = next;
             m_keyboard.phase = kLetterPhase;
         } else {
-            const bool selector = from == kWordsSelector || from == kLettersSelector;
+            const bool selector =
+                from == kWordsSelector || from == kLettersSelector || from == kPhrasesSelector;
             m_keyboard.position = selector ? stripAfter(m_keyboard, from) : kFirstRowSelector;
             m_keyboard.phase = phaseOf(kFirstRowSelector);
         }
@@ -124,7 +134,8 @@ void ScanCycle::keepPace(int from) {
     });
     const bool firstItem = at == kFirstRowSelector || rowEntered ||
                            (from == kWordsSelector && at == kFirstWord) ||
-                           (from == kLettersSelector && at == kFirstLetter);
+                           (from == kLettersSelector && at == kFirstLetter) ||
+                           (at == kFirstPageItem && !m_keyboard.phrasePage.holds(from));
     if (firstItem)
         m_timers.timer1.postpone(settings.firstItemWaitMs);
 

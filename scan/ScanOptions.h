@@ -25,6 +25,8 @@ struct ScanOptions {
     bool probableLetters = false;        // "Lettres probables"
     bool sendElsewhere = false;          // "Écrire dans les autres applications"
     bool sendWithReturn = false;         // "Envoyer avec Entrée"
+    bool phrases = false;                // "Phrases"
+    bool sayPhrases = false;             // "Dire les phrases"
 
     bool operator==(const ScanOptions&) const = default;
 };

@@ -12,7 +12,10 @@
 // Texts are Windows-1252 bytes, like the notepad's text.
 namespace letrano::scan {
 
-enum class EntryKind { Blank, Character, Command, RowSelector, WordSelector, Word, LetterSelector, Letter };
+enum class EntryKind {
+    Blank, Character, Command, RowSelector, WordSelector, Word, LetterSelector, Letter,
+    PhraseSelector, PageItem
+};
 
 struct ScanEntry {
     std::string_view lower;

@@ -33,6 +33,8 @@ struct Settings {
     bool lettresProbables = false; // "Lettres probables"
     bool ecrireAilleurs = false;    // "Écrire dans les autres applications"
     bool envoyerAvecEntree = false; // "Envoyer avec Entrée"
+    bool phrases = false;           // "Phrases"
+    bool direPhrases = false;       // "Dire les phrases"
     // "Réglages du contacteur", not yet brought into their ranges.
     bool contacteurClavier = false; // Space and Enter press the switch
     int tempsAcceptation = 0;       // ms held before a press counts

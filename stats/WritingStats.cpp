@@ -24,6 +24,12 @@ void WritingStats::activity() {
     m_lastActivity = now;
 }
 
+void WritingStats::phraseChosen(bool typed) {
+    count(m_counts.phrases);
+    if (typed)
+        m_editsSeen = m_notepad.editCount();
+}
+
 void WritingStats::afterEvent() {
     const unsigned edits = m_notepad.editCount();
     if (edits == m_editsSeen)
@@ -70,6 +76,8 @@ std::string optionsInForce(const ScanOptions& options) {
         {"Balayageauditif1", options.auditoryScanning},
         {"Echovocal1", options.voiceEcho},
         {"Lettresprobables1", options.probableLetters},
+        {"Phrases1", options.phrases},
+        {"Direlesphrases1", options.phrases && options.sayPhrases},
         {"clavier", options.contacteur.keyboardSwitch},
         {"pasapas", options.contacteur.stepScanning},
     };

@@ -20,8 +20,9 @@ struct SessionCounts {
     int presses = 0; // presses of the switches that counted
     int ignored = 0; // presses the switch settings turned down
     int erases = 0;  // "effacer" pressed
+    int phrases = 0; // ready phrases chosen, typed or said
 
-    bool any() const { return chars + words + presses + ignored + erases > 0; }
+    bool any() const { return chars + words + presses + ignored + erases + phrases > 0; }
     bool operator==(const SessionCounts&) const = default;
 };
 
@@ -64,6 +65,8 @@ public:
     void ignored() { count(m_counts.ignored); }
     void wordChosen() { count(m_counts.words); }
     void erased() { count(m_counts.erases); }
+    // A ready phrase was chosen; one `typed` into the notepad counts as no typing.
+    void phraseChosen(bool typed);
     // After every event: counts what the last edit of the notepad typed.
     void afterEvent();
     // The window closes: the session ends.

@@ -7,19 +7,22 @@ namespace letrano::scan {
 SwitchPress::SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                          notepad::NotepadEditor& editor, notepad::EditorHost& host,
                          TextBrowsing& browsing, WordPrediction& words, Voice& voice,
-                         WritingStats& stats, send::Sending& sending)
+                         WritingStats& stats, send::Sending& sending, phrases::Phrases& phrases)
     : m_keyboard(keyboard), m_options(options), m_editor(editor), m_host(host),
-      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats), m_sending(sending) {}
+      m_browsing(browsing), m_words(words), m_voice(voice), m_stats(stats), m_sending(sending),
+      m_phrases(phrases) {}
 
 void SwitchPress::FormClick() {
     const int pressed = m_keyboard.position;
+    const bool onPage = m_keyboard.phrasePage.holds(pressed);
     SelectScanItem();
-    // After a choice (a word, "lire", "envoyer" and "vers" are ones) the scan starts again
-    // at the row selectors; entering a row, "parcours", "mots" and the rest blank leave it
-    // where it is.
+    // After a choice (a word, "lire", "envoyer" and "vers" are ones, and whatever closes
+    // the page of phrases) the scan starts again at the row selectors; entering a row,
+    // "parcours", "mots", a group of phrases and the rest blank leave it where it is.
     const bool choice = pressed <= kLastResettable || m_keyboard.strip.holds(pressed) ||
                         m_keyboard.letters.holds(pressed) || pressed == kReadEntry ||
-                        pressed == kSendEntry || pressed == kToEntry;
+                        pressed == kSendEntry || pressed == kToEntry ||
+                        (onPage && !m_keyboard.phrasePage.up);
     if (m_options.reinitialiser && choice)
         m_keyboard.position = kRestBlank;
     m_host.focusNotepad();
@@ -49,6 +52,12 @@ void SwitchPress::SelectScanItem() {
         break;
     case EntryKind::Letter:
         typeLetter();
+        break;
+    case EntryKind::PhraseSelector:
+        m_phrases.open();
+        break;
+    case EntryKind::PageItem:
+        m_phrases.pagePressed(m_keyboard.position);
         break;
     default:
         // A word may be spelt as a command is named; only the keyboard runs commands.

@@ -4,6 +4,7 @@
 
 #include "notepad/EditorHost.h"
 #include "notepad/NotepadEditor.h"
+#include "phrases/Phrases.h"
 #include "scan/KeyboardState.h"
 #include "scan/ScanOptions.h"
 #include "scan/TextBrowsing.h"
@@ -24,7 +25,7 @@ public:
     SwitchPress(KeyboardState& keyboard, const ScanOptions& options,
                 notepad::NotepadEditor& editor, notepad::EditorHost& host,
                 TextBrowsing& browsing, WordPrediction& words, Voice& voice,
-                WritingStats& stats, send::Sending& sending);
+                WritingStats& stats, send::Sending& sending, phrases::Phrases& phrases);
 
     void FormClick();
 
@@ -49,6 +50,7 @@ private:
     Voice& m_voice;
     WritingStats& m_stats;
     send::Sending& m_sending;
+    phrases::Phrases& m_phrases;
 };
 
 } // namespace letrano::scan

@@ -101,6 +101,7 @@ void Voice::Lireletexte1Click() {
 }
 
 bool Voice::pressStopsReading() {
+    m_sayingAtOnce = false;
     // A reading the silent service dropped is over already: the press acts.
     if (m_reading && !speaks())
         m_reading = false;
@@ -126,8 +127,10 @@ void Voice::afterEvent() {
     // A speech service that falls silent takes "lire" and the reading away, and gives
     // them back once it answers again.
     showReadKey();
-    if (m_reading && !speaks())
+    if (!speaks()) {
         m_reading = false;
+        m_sayingAtOnce = false;
+    }
     sayHighlight();
     echoTyping();
 }
@@ -135,6 +138,17 @@ void Voice::afterEvent() {
 void Voice::echo(const std::string& said) {
     if (m_options.voiceEcho && !m_reading)
         say(said);
+}
+
+void Voice::sayAtOnce(const std::string& said) {
+    m_reading = false;
+    m_sayingAtOnce = speaks();
+    say(said);
+}
+
+void Voice::echoTyped(const std::string& said) {
+    m_editsSeen = m_notepad.editCount();
+    echo(said);
 }
 
 void Voice::say(const std::string& text) {
@@ -147,8 +161,8 @@ void Voice::sayHighlight() {
     if (at == m_saidPosition)
         return;
     m_saidPosition = at;
-    // The reading goes on whatever the scan highlights.
-    if (!m_options.auditoryScanning || m_reading)
+    // The reading, and a phrase said, go on whatever the scan highlights.
+    if (!m_options.auditoryScanning || m_reading || m_sayingAtOnce)
         return;
     const ScanEntry entry = m_keyboard.entry(at);
     if (entry.kind != EntryKind::Blank)

@@ -37,13 +37,23 @@ public:
     void Lireletexte1Click();
     // With "Écho vocal", says what the program did for the user ("envoyé"). UTF-8.
     void echo(const std::string& said);
+    // Says `said` at once, whatever the options ("Dire les phrases"), cutting off a
+    // reading; the scan's highlights are not said over it until it ends or the user
+    // presses on. UTF-8.
+    void sayAtOnce(const std::string& said);
+    // With "Écho vocal", says a ready phrase just typed whole, in place of the echo of
+    // its last word. UTF-8.
+    void echoTyped(const std::string& said);
     // The options as the settings file holds them, at the window's creation.
     void setOptions(bool auditoryScanning, bool echo);
 
     // After every event: says a new highlight, or what was typed.
     void afterEvent();
     // The voice fell silent by itself: the reading is over.
-    void speechEnded() { m_reading = false; }
+    void speechEnded() {
+        m_reading = false;
+        m_sayingAtOnce = false;
+    }
     bool reading() const { return m_reading; }
     // A counted press while the text is read stops the reading and does nothing else:
     // whether it did.
@@ -68,6 +78,7 @@ private:
     notepad::NotepadEditor& m_editor;
     SpeakerWatch m_watch;
     bool m_reading = false;
+    bool m_sayingAtOnce = false;
     int m_saidPosition = kNoPosition;
     unsigned m_editsSeen = 0;
 };

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
 
@@ -23,7 +24,9 @@ namespace {
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, start TEXT NOT NULL, "
     "end TEXT NOT NULL, chars INTEGER, words INTEGER, presses INTEGER, ignored INTEGER, "
-    "erases INTEGER, speed INTEGER, options TEXT)";
+    "erases INTEGER, speed INTEGER, options TEXT, phrases INTEGER DEFAULT 0)";
+// A history that an earlier version began counts its ready phrases from now on.
+constexpr const char* kAddPhrases = "ALTER TABLE sessions ADD COLUMN phrases INTEGER DEFAULT 0";
 
 QString isoTime(const QDateTime& time) { return time.toString(Qt::ISODate); }
 
@@ -89,6 +92,11 @@ bool StatisticsStore::open(bool create) {
         db.close();
         return false;
     }
+    if (!db.record(QStringLiteral("sessions")).contains(QStringLiteral("phrases")) &&
+        !query.exec(QString::fromLatin1(kAddPhrases))) {
+        db.close();
+        return false;
+    }
     m_open = true;
     return true;
 }
@@ -125,10 +133,10 @@ bool StatisticsStore::write(QSqlDatabase& db, const scan::WritingSession& sessio
         QSqlQuery query(db);
         query.prepare(update ? QStringLiteral("UPDATE sessions SET start = ?, end = ?, chars = ?, "
                                               "words = ?, presses = ?, ignored = ?, erases = ?, "
-                                              "speed = ?, options = ? WHERE id = ?")
+                                              "speed = ?, options = ?, phrases = ? WHERE id = ?")
                              : QStringLiteral("INSERT INTO sessions (start, end, chars, words, "
-                                              "presses, ignored, erases, speed, options) VALUES "
-                                              "(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                              "presses, ignored, erases, speed, options, "
+                                              "phrases) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.startMs)));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.endMs)));
         query.addBindValue(session.counts.chars);
@@ -138,6 +146,7 @@ bool StatisticsStore::write(QSqlDatabase& db, const scan::WritingSession& sessio
         query.addBindValue(session.counts.erases);
         query.addBindValue(session.speed);
         query.addBindValue(QString::fromStdString(session.options));
+        query.addBindValue(session.counts.phrases);
         if (update)
             query.addBindValue(m_lastRow);
         if (!query.exec())
@@ -174,7 +183,7 @@ std::vector<StatisticsStore::Row> StatisticsStore::sessions() {
         return rows;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("SELECT start, end, chars, words, presses, ignored, erases, "
-                                   "speed, options FROM sessions ORDER BY start, id")))
+                                   "speed, options, phrases FROM sessions ORDER BY start, id")))
         return rows;
     while (query.next()) {
         Row row;
@@ -187,6 +196,7 @@ std::vector<StatisticsStore::Row> StatisticsStore::sessions() {
         row.counts.erases = query.value(6).toInt();
         row.speed = query.value(7).toInt();
         row.options = query.value(8).toString();
+        row.counts.phrases = query.value(9).toInt();
         rows.push_back(row);
     }
     return rows;
@@ -200,14 +210,15 @@ bool StatisticsStore::clear() {
 }
 
 QByteArray StatisticsStore::csv(const std::vector<Row>& rows) {
-    QByteArray out = "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options\n";
+    QByteArray out =
+        "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options,phrases\n";
     for (const Row& row : rows) {
         const QList<QByteArray> fields = {
             csvField(isoTime(row.start)),          csvField(isoTime(row.end)),
             QByteArray::number(row.counts.chars),  QByteArray::number(row.counts.words),
             QByteArray::number(row.counts.presses), QByteArray::number(row.counts.ignored),
             QByteArray::number(row.counts.erases), QByteArray::number(row.speed),
-            csvField(optionCaptions(row.options))};
+            csvField(optionCaptions(row.options)), QByteArray::number(row.counts.phrases)};
         out += fields.join(',') + '\n';
     }
     return out;

@@ -30,8 +30,8 @@ namespace letrano::app {
 
 namespace {
 
-constexpr std::array<const char*, 10> kColumns = {
-    "Début", "Fin", "Durée (min)", "Caractères", "Mots choisis",
+constexpr std::array<const char*, 11> kColumns = {
+    "Début", "Fin", "Durée (min)", "Caractères", "Mots choisis", "Phrases choisies",
     "Appuis", "Appuis ignorés", "Effacer", "Vitesse", "Options"};
 
 // Each day's figures, seen at a glance, under the larger marks of the days the speed
@@ -92,7 +92,7 @@ void StatisticsWindow::fill() {
             row.end.toString(QStringLiteral("HH:mm")),
             QString::number(static_cast<double>(row.start.msecsTo(row.end)) / 60000.0, 'f', 1),
             QString::number(row.counts.chars), QString::number(row.counts.words),
-            QString::number(row.counts.presses), QString::number(row.counts.ignored),
+            QString::number(row.counts.phrases), QString::number(row.counts.presses), QString::number(row.counts.ignored),
             QString::number(row.counts.erases), QString::number(row.speed),
             optionCaptions(row.options)};
         for (int c = 0; c < cells.size(); ++c)

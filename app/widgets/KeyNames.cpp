@@ -4,6 +4,7 @@
 
 #include "notepad/Cp1252.h"
 #include "scan/ReadKey.h"
+#include "scan/PhraseKeys.h"
 #include "scan/SendKeys.h"
 #include "voice/SpokenNames.h"
 
@@ -38,6 +39,8 @@ std::string commandKeyName(int button) {
         return scan::spokenName(scan::kSendCommand);
     if (button == scan::kToButton)
         return scan::spokenName(scan::kToCommand);
+    if (button == scan::kPhrasesButton)
+        return scan::spokenName(scan::kPhrasesSelectorText);
     return scan::spokenName(scan::entryAt(scan::keyButton(button).position).lower);
 }
 

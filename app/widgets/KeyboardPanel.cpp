@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace letrano::app {
 
@@ -19,6 +20,7 @@ namespace {
 const QRect kReadKeyPlace(128, 192, 81, 22);
 const QRect kSendKeyPlace(216, 192, 97, 22);
 const QRect kToKeyPlace(320, 192, 57, 22);
+const QRect kPhrasesKeyPlace(384, 192, 81, 22);
 
 // The line above "parcours", and the keys' letters in pixels.
 const QRect kLinePlace(8, 176, 609, 9);
@@ -32,6 +34,18 @@ bool holdsDestination(int button) {
                      button) != scan::kDestinationButtons.end();
 }
 
+// The keys of the page of phrases that show a name: its items' and "garder".
+bool holdsPhraseItem(int button) {
+    return button == scan::kKeepButton ||
+           std::find(scan::kPageItemButtons.begin(), scan::kPageItemButtons.end(), button) !=
+               scan::kPageItemButtons.end();
+}
+
+// Whether a key of a page spans the keys up to the next one's.
+bool holdsName(int button, bool phrases) {
+    return phrases ? holdsPhraseItem(button) : holdsDestination(button);
+}
+
 // A character key shows its caption and is named after it. `drawn` is the caption it
 // was last given, as the keyboard holds it: most scan steps change none.
 void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::string& drawn) {
@@ -40,8 +54,10 @@ void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::strin
         return;
     drawn = caption;
     QString shown = fromCp1252(caption);
-    // A destination's name is cut to its key's width; the scan box shows it whole.
-    if (keyboard.destinations.up && holdsDestination(key->number()))
+    // A destination's or a phrase's name is cut to its key's width; the scan box shows
+    // it whole.
+    if ((keyboard.destinations.up && holdsDestination(key->number())) ||
+        (keyboard.phrasePage.up && holdsPhraseItem(key->number())))
         shown = key->fontMetrics().elidedText(shown, Qt::ElideRight, key->width() - 8);
     if (shown == key->caption())
         return;
@@ -52,7 +68,7 @@ void showCaption(KeyButton* key, const scan::KeyboardState& keyboard, std::strin
 // Whether the mask's picture is drawn over the middle of the key: a screen reader does
 // not show what the user cannot see.
 bool maskHides(const scan::KeyboardState& keyboard, int button) {
-    if (!keyboard.maskVisible || !keyboard.maskPicture || !scan::maskCovers(button))
+    if (!keyboard.maskShown() || !keyboard.maskPicture || !scan::maskCovers(button))
         return false;
     const scan::KeyButtonInfo& key = scan::keyButton(button);
     const int x = key.left + key.width / 2 - scan::kMaskArea.left;
@@ -105,13 +121,13 @@ KeyButton* makeAddedKey(KeyboardPanel* panel, int number, const QRect& place,
     return key;
 }
 
-// The keys of a row that a destination's key covers on the page of destinations: from
-// its own up to the next destination's, "abc" or the row's end.
-QRect destinationPlace(int button) {
+// The keys of a row that a name's key covers on a page: from its own up to the next
+// name's, "abc" or the row's end.
+QRect namePlace(int button, bool phrases) {
     const scan::KeyButtonInfo& first = scan::keyButton(button);
     int last = button;
     while (last + 1 < scan::kBackButton && scan::keyButton(last + 1).top == first.top &&
-           !holdsDestination(last + 1))
+           !holdsName(last + 1, phrases))
         ++last;
     const scan::KeyButtonInfo& end = scan::keyButton(last);
     return QRect(first.left, first.top, end.left + end.width - first.left, first.height);
@@ -150,13 +166,18 @@ KeyboardPanel::KeyboardPanel(QWidget* parent) : ClickArea(parent) {
     m_readKey = makeAddedKey(this, scan::kReadButton, kReadKeyPlace, scan::kReadCommand);
     m_sendKey = makeAddedKey(this, scan::kSendButton, kSendKeyPlace, scan::kSendCommand);
     m_toKey = makeAddedKey(this, scan::kToButton, kToKeyPlace, scan::kToCommand);
+    // "phrases" while ready phrases are offered.
+    m_phrasesKey = makeAddedKey(this, scan::kPhrasesButton, kPhrasesKeyPlace,
+                                scan::kPhrasesSelectorText);
 }
 
 void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
     // What the keys were given last is kept here, so that a step touches only the
     // keys it changes: two or three, and a row's cover.
     KeyButton* highlighted = nullptr;
-    drawPage(keyboard.destinations.up);
+    drawPage(keyboard.phrasePage.up    ? Page::Phrases
+             : keyboard.destinations.up ? Page::Destinations
+                                        : Page::Keys);
     for (KeyButton* key : m_keys) {
         const int number = key->number();
         if (keyboard.isDown(number))
@@ -169,6 +190,9 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         }
         if (number <= scan::kCharacterKeyCount)
             showCaption(key, keyboard, m_drawnCaptions[index]);
+        // A page of fewer phrases than keys leaves the others out of sight.
+        if (m_drawnPage == Page::Phrases && holdsPhraseItem(number))
+            key->setVisible(!keyboard.caption(number).empty());
     }
     const int fuchsia = keyboard.fuchsiaKey >= 1 && keyboard.fuchsiaKey <= scan::kCharacterKeyCount
                             ? keyboard.fuchsiaKey
@@ -180,8 +204,10 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         if (m_drawnFuchsia != 0)
             key(m_drawnFuchsia)->setTextColour(kHighlightedKeyTextColour);
     }
-    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey}) {
-        added->setVisible(added == m_readKey ? keyboard.readKeyShown : keyboard.sendKeysShown);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey, m_phrasesKey}) {
+        added->setVisible(added == m_readKey      ? keyboard.readKeyShown
+                          : added == m_phrasesKey ? keyboard.phrasesKeyShown
+                                                  : keyboard.sendKeysShown);
         if (keyboard.isDown(added->number()))
             highlighted = added;
     }
@@ -194,7 +220,7 @@ void KeyboardPanel::draw(const scan::KeyboardState& keyboard) {
         if (m_downKey != nullptr)
             m_downKey->setDown(true);
     }
-    m_mask->setVisible(keyboard.maskVisible);
+    m_mask->setVisible(keyboard.maskShown());
     m_mask->setPicture(keyboard.maskPicture);
 }
 
@@ -211,12 +237,13 @@ void KeyboardPanel::setScale(double scale) {
     }
     for (const auto& [added, place] : {std::pair{m_readKey, kReadKeyPlace},
                                        std::pair{m_sendKey, kSendKeyPlace},
-                                       std::pair{m_toKey, kToKeyPlace}})
+                                       std::pair{m_toKey, kToKeyPlace},
+                                       std::pair{m_phrasesKey, kPhrasesKeyPlace}})
         added->setGeometry(scaled(place, scale));
-    if (m_drawnPage) {
-        // The page of destinations is laid out again at the new scale.
-        m_drawnPage = false;
-        drawPage(true);
+    if (m_drawnPage != Page::Keys) {
+        // The page is laid out again at the new scale.
+        const Page page = std::exchange(m_drawnPage, Page::Keys);
+        drawPage(page);
     }
     m_line->setGeometry(scaled(kLinePlace, scale));
     m_mask->setScale(scale);
@@ -236,38 +263,41 @@ void KeyboardPanel::setColours(const std::optional<KeyColours>& keys, const QCol
         key->keepDrawingOn(keys ? keys->face : kInactiveCaption);
         key->setColours(keys);
     }
-    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey, m_phrasesKey})
         added->setColours(keys);
 }
 
 void KeyboardPanel::applyFont(const QFont& font) {
     setFont(font);
     m_nameFont = nameFont(font);
+    const bool page = m_drawnPage != Page::Keys;
     for (KeyButton* key : m_keys)
-        key->setFont(m_drawnPage && holdsDestination(key->number()) ? m_nameFont : font);
-    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey})
+        key->setFont(page && holdsName(key->number(), m_drawnPage == Page::Phrases) ? m_nameFont
+                                                                                     : font);
+    for (KeyButton* added : {m_readKey, m_sendKey, m_toKey, m_phrasesKey})
         added->setFont(font);
     // A name cut to its key's width is cut again in the new font at the next drawing.
-    if (m_drawnPage)
+    if (page)
         m_drawnCaptions.fill({});
 }
 
-void KeyboardPanel::drawPage(bool up) {
-    // On the page of destinations each name spans the keys up to the next one, so that
-    // it can be read; the keys it covers give it their place.
-    if (up == m_drawnPage)
+void KeyboardPanel::drawPage(Page page) {
+    // On a page each name spans the keys up to the next one, so that it can be read; the
+    // keys it covers give it their place.
+    if (page == m_drawnPage)
         return;
-    m_drawnPage = up;
+    m_drawnPage = page;
+    const bool up = page != Page::Keys;
+    const bool phrases = page == Page::Phrases;
     for (int number = 1; number < scan::kBackButton; ++number) {
         KeyButton* shown = key(number);
         const scan::KeyButtonInfo& info = scan::keyButton(number);
-        if (holdsDestination(number)) {
-            shown->setGeometry(scaled(up ? destinationPlace(number)
-                                         : QRect(info.left, info.top, info.width, info.height),
-                                      m_scale));
-            shown->setFont(up ? m_nameFont : font());
-        } else
-            shown->setVisible(!up);
+        const bool named = up && holdsName(number, phrases);
+        shown->setGeometry(scaled(named ? namePlace(number, phrases)
+                                        : QRect(info.left, info.top, info.width, info.height),
+                                  m_scale));
+        shown->setFont(named ? m_nameFont : font());
+        shown->setVisible(!up || named);
     }
 }
 

@@ -37,13 +37,16 @@ signals:
 
 private:
     std::array<KeyButton*, scan::kButtonCount> m_keys{};
-    // Shows the page of destinations in place of the keys, or the keys again.
-    void drawPage(bool up);
+    // What the character keys show: themselves, or a page in their place.
+    enum class Page { Keys, Destinations, Phrases };
+    // Shows a page of destinations or phrases in place of the keys, or the keys again.
+    void drawPage(Page page);
 
     KeyButton* m_readKey = nullptr;
     KeyButton* m_sendKey = nullptr;
     KeyButton* m_toKey = nullptr;
-    bool m_drawnPage = false;
+    KeyButton* m_phrasesKey = nullptr;
+    Page m_drawnPage = Page::Keys;
     QFont m_nameFont; // the destinations' names on the page
     // What the keys were given last: captions, covers, the fuchsia caption's key
     // and the key shown down.

@@ -81,6 +81,14 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("Ecriredanslesautresapplications1")->setChecked(options.sendElsewhere);
     item("EnvoyeravecEntre1")->setChecked(options.sendWithReturn);
     item("EnvoyeravecEntre1")->setEnabled(options.sendElsewhere);
+    item("Phrases1")->setChecked(options.phrases);
+    item("Direlesphrases1")->setChecked(options.sayPhrases);
+    greySayPhrases();
+}
+
+void MainMenu::greySayPhrases() {
+    // It goes with "Phrases", and speaks.
+    item("Direlesphrases1")->setEnabled(m_drawn && m_drawn->phrases && !m_voiceMissing);
 }
 
 void MainMenu::drawLook(const look::Look& look) {
@@ -102,6 +110,11 @@ void MainMenu::showVoice(const std::optional<std::string>& missing) {
         action->setToolTip(why);
         action->setStatusTip(why);
     }
+    QAction* say = item("Direlesphrases1");
+    say->setToolTip(why);
+    say->setStatusTip(why);
+    m_voiceMissing = missing.has_value();
+    greySayPhrases();
 }
 
 } // namespace letrano::app

@@ -31,7 +31,10 @@ public:
     QMenu* optionsMenu() const { return m_options; }
 
 private:
+    void greySayPhrases();
+
     std::map<std::string_view, QAction*> m_items;
+    bool m_voiceMissing = false;
     std::optional<scan::ScanOptions> m_drawn;
     std::optional<look::Look> m_drawnLook;
     QMenu* m_options = nullptr;

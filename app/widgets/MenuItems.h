@@ -18,7 +18,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-inline constexpr std::array<MenuItem, 50> kMenuItems = {{
+inline constexpr std::array<MenuItem, 54> kMenuItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -49,6 +49,10 @@ inline constexpr std::array<MenuItem, 50> kMenuItems = {{
     {"Options", "", "", false},
     {"Options", "Ecriredanslesautresapplications1", "Écrire dans les autres applications", true},
     {"Options", "EnvoyeravecEntre1", "Envoyer avec Entrée", true},
+    {"Options", "", "", false},
+    {"Options", "Phrases1", "Phrases", true},
+    {"Options", "Direlesphrases1", "Dire les phrases", true},
+    {"Options", "Phrases2", "Phrases...", false},
     {"Options", "", "", false},
     {"Options", "Polices1", "Polices", false},
     {"Affichage", "N1001", "100 %", true, "Taille"},

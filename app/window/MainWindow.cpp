@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/MainWindow.h"
 
+#include "app/dialogs/PhrasesDialog.h"
 #include "app/dialogs/SentTextsDialog.h"
 #include "app/dialogs/SwitchSettingsDialog.h"
 #include "app/platform/DesktopDestinations.h"
@@ -120,6 +121,10 @@ void MainWindow::chooseMenuItem(std::string_view name) {
         showSentTexts();
         return;
     }
+    if (name == "Phrases2") {
+        editPhrases();
+        return;
+    }
     if (name == "Rglagesducontacteur1") {
         chooseSwitchSettings();
         return;
@@ -149,6 +154,14 @@ void MainWindow::showSentTexts() {
         return;
     if (const std::optional<std::size_t> index = dialog.chosen())
         run([&] { m_form.putBackSentText(*index); });
+}
+
+void MainWindow::editPhrases() {
+    PhrasesDialog dialog(m_form.phrases().groups(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::vector<phrases::PhraseGroup> groups = dialog.groups();
+    run([&] { m_form.phrases().setGroups(std::move(groups)); });
 }
 
 void MainWindow::run(const std::function<void()>& handler) {

@@ -111,6 +111,8 @@ private:
     void chooseMenuItem(std::string_view name);
     void showStatistics();
     void showSentTexts();
+    // "Phrases...": the helper's changes to the ready phrases, written at once.
+    void editPhrases();
     void chooseSwitchSettings();
     void refresh();
     void drawFonts();

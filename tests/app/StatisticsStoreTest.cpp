@@ -22,6 +22,8 @@
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,9 +75,10 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
     EXPECT_EQ(rows[1].speed, 12);
     EXPECT_EQ(rows[1].options, QStringLiteral("Prdictiondemots1"));
     const QList<QByteArray> lines = StatisticsStore::csv(rows).split('\n');
-    EXPECT_EQ(lines[0], "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options");
+    EXPECT_EQ(lines[0],
+              "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options,phrases");
     EXPECT_EQ(lines[1],
-              "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Pr\xC3\xA9" "diction de mots");
+              "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Pr\xC3\xA9" "diction de mots,0");
     const std::vector<scan::DayFigures> days = StatisticsStore::days(rows);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_DOUBLE_EQ(days[0].charsPerMinute, 3.0);
@@ -83,6 +86,36 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
 
     EXPECT_TRUE(read.clear());
     EXPECT_TRUE(read.sessions().empty());
+}
+
+// A history an earlier version began, without the ready phrases' column, keeps its
+// sessions and counts the phrases of the next ones.
+TEST_F(StatisticsStoreTest, AnEarlierHistoryGainsThePhrasesCount) {
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "ancienne");
+        old.setDatabaseName(path());
+        ASSERT_TRUE(old.open());
+        QSqlQuery query(old);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE sessions (id INTEGER PRIMARY KEY, start TEXT NOT NULL, end TEXT NOT "
+            "NULL, chars INTEGER, words INTEGER, presses INTEGER, ignored INTEGER, erases "
+            "INTEGER, speed INTEGER, options TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO sessions (start, end, chars, words, presses, ignored, erases, speed, "
+            "options) VALUES ('2026-12-14T09:00:00', '2026-12-14T09:30:00', 90, 2, 270, 1, 4, "
+            "10, '')")));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase("ancienne");
+    StatisticsStore store(path(), kStart, [](const std::string&) {});
+    scan::WritingSession withPhrases = session(60, 70, 5, 10);
+    withPhrases.counts.phrases = 3;
+    store.record(withPhrases);
+    const std::vector<StatisticsStore::Row> rows = store.sessions();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].counts, (scan::SessionCounts{90, 2, 270, 1, 4, 0}));
+    EXPECT_EQ(rows[1].counts.phrases, 3);
+    EXPECT_TRUE(StatisticsStore::csv(rows).endsWith(",3\n"));
 }
 
 // The history is its user's alone: a new one, and one an earlier run left readable.
@@ -268,13 +301,13 @@ TEST_F(StatisticsWindowTest, OptionsShowAsTheMenuNamesThemInTheTableAndTheExport
     const QString shown = QStringLiteral(
         "Réinitialiser après choix, Prédiction de mots, Temps d'acceptation 300 ms");
     StatisticsWindow window(history, folder.path(), nullptr);
-    EXPECT_EQ(window.table()->item(0, 9)->text(), shown);
+    EXPECT_EQ(window.table()->item(0, 10)->text(), shown);
     const QString csv = folder.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(window.exportTo(csv));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().split('\n')[1].split(',').mid(8).join(','),
-              ('"' + shown + '"').toUtf8());
+              ('"' + shown + "\",0").toUtf8());
     EXPECT_EQ(history.sessions()[0].options,
               QStringLiteral("Rinitialiseraprschoix1 Prdictiondemots1 acceptation=300"))
         << "the history keeps what it recorded";

@@ -67,6 +67,7 @@ constexpr std::string_view kAddedParts[] = {
     "Écrire dans les autres applications : « Écrire dans les autres applications », « Envoyer "
     "avec Entrée »",
     "La taille et les couleurs : « Affichage »",
+    "Les phrases toutes prêtes : « Phrases », « Dire les phrases », « Phrases... »",
 };
 
 // ------------------------------------------------------------------ reading the manual
@@ -403,6 +404,9 @@ std::string testName(std::string_view caption) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             name += c;
     }
+    // "Phrases..." opens the dialog of the option "Phrases".
+    if (caption.ends_with("..."))
+        name += "Dialogue";
     return name;
 }
 

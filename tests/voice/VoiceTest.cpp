@@ -65,6 +65,55 @@ protected:
     EventDispatcher dispatcher{form, errors};
 };
 
+// A phrase said with "Dire les phrases" is not cut off by the scan's next highlights:
+// they are said again once the voice has finished it, or once the user presses on.
+TEST_F(VoiceTest, APhraseSaidIsHeardToItsEnd) {
+    settings::Settings stored;
+    stored.balayageAuditif = true;
+    stored.phrases = true;
+    stored.direPhrases = true;
+    start(stored);
+    steps(2); // the rest blank, "phrases"
+    click();  // the groups
+    steps(1); // "Réponses"
+    click();  // its phrases
+    steps(2); // "Oui", "Non"
+    click();
+    ASSERT_EQ(speaker.log.back(), "say Non");
+    steps(2); // "phrases", "ligne 1"
+    EXPECT_EQ(speaker.log.back(), "say Non");
+    dispatcher.dispatch([this] { form.speechEnded(); });
+    steps(1);
+    EXPECT_EQ(speaker.log.back(), "say ligne 2");
+    steps(5); // "ligne 3" to "ligne 5", the rest blank, "phrases"
+    click();  // the groups
+    steps(1);
+    click();  // "Réponses"
+    steps(1);
+    click();  // "Oui"
+    ASSERT_EQ(speaker.log.back(), "say Oui");
+    click();  // the user goes on: the next highlight is said
+    steps(1);
+    EXPECT_EQ(speaker.log.back(), "say phrases");
+    EXPECT_TRUE(form.notepad().text().empty());
+}
+
+// "Écho vocal" says a phrase typed whole, not its last word.
+TEST_F(VoiceTest, APhraseTypedIsEchoedWhole) {
+    settings::Settings stored;
+    stored.echoVocal = true;
+    stored.phrases = true;
+    start(stored);
+    steps(2); // the rest blank, "phrases"
+    click();  // the groups
+    steps(2); // "Réponses", "Besoins"
+    click();  // its phrases
+    steps(1); // "J'ai soif"
+    click();
+    EXPECT_EQ(form.notepad().text(), "J'ai soif ");
+    EXPECT_EQ(speaker.log.back(), "say J'ai soif");
+}
+
 TEST_F(VoiceTest, WithoutAVoiceNothingIsSaidAndLireStaysOutOfTheScan) {
     speaker.missing = "Aucune voix française";
     settings::Settings stored;

@@ -8,6 +8,7 @@
 #include "recovery/JournalFile.h"
 
 #include "settings/SettingsFile.h"
+#include "tools/replay/PhraseLines.h"
 #include "tools/replay/SendLines.h"
 #include "tools/replay/StateLines.h"
 
@@ -32,7 +33,7 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 10> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 11> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
@@ -43,6 +44,7 @@ constexpr std::array<std::pair<std::string_view, LineOf>, 10> kPrintedLines = {{
     {"stats", [](form::MainForm& form) { return statsLine(form); }},
     {"sending", [](form::MainForm& form) { return sendingLine(form); }},
     {"look", [](form::MainForm& form) { return lookLine(form); }},
+    {"phrases", [](form::MainForm& form) { return phrasesLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
@@ -86,7 +88,7 @@ form::MainForm& ReplayRunner::form() { return m_program->form; }
 form::EventDispatcher& ReplayRunner::dispatcher() { return m_program->dispatcher; }
 
 std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
-    static constexpr std::array<CommandEntry, 32> kCommands = {{
+    static constexpr std::array<CommandEntry, 33> kCommands = {{
         {"tick", &ReplayRunner::tick},
         {"wait", &ReplayRunner::wait},
         {"click", &ReplayRunner::click},
@@ -119,6 +121,7 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
         {"received", &ReplayRunner::received},
         {"sent", &ReplayRunner::sent},
         {"putback", &ReplayRunner::putback},
+        {"phrases-file", &ReplayRunner::phrasesFile},
     }};
     return kCommands;
 }

@@ -94,6 +94,8 @@ private:
     void received(Args args);
     void sent(Args args);
     void putback(Args args);
+    // The ready phrases.
+    void phrasesFile(Args args);
     // Whether the line is the one command that runs after the program ended.
     static bool isRestart(std::string_view line);
 

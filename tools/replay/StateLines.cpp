@@ -172,7 +172,9 @@ std::string statsLine(const form::MainForm& form) {
     const scan::SessionCounts& counts = form.stats().current();
     return "stats chars=" + std::to_string(counts.chars) + " words=" + std::to_string(counts.words) +
            " presses=" + std::to_string(counts.presses) +
-           " ignored=" + std::to_string(counts.ignored) + " erases=" + std::to_string(counts.erases);
+           " ignored=" + std::to_string(counts.ignored) + " erases=" + std::to_string(counts.erases) +
+           // The phrases are counted while their option is on.
+           (form.options().phrases ? " phrases=" + std::to_string(counts.phrases) : "");
 }
 
 } // namespace letrano::replay
