@@ -13,6 +13,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,8 +26,9 @@ namespace {
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS sessions (id INTEGER PRIMARY KEY, start TEXT NOT NULL, "
     "end TEXT NOT NULL, chars INTEGER, words INTEGER, presses INTEGER, ignored INTEGER, "
-    "erases INTEGER, speed INTEGER, options TEXT, phrases INTEGER DEFAULT 0)";
-// A history that an earlier version began counts its ready phrases from now on.
+    "erases INTEGER, speed INTEGER, options TEXT)";
+// The ready phrases' count is a column of its own, added by the first session that chose
+// one: a history of a user who never ticked "Phrases" stays as earlier versions wrote it.
 constexpr const char* kAddPhrases = "ALTER TABLE sessions ADD COLUMN phrases INTEGER DEFAULT 0";
 
 QString isoTime(const QDateTime& time) { return time.toString(Qt::ISODate); }
@@ -92,11 +95,7 @@ bool StatisticsStore::open(bool create) {
         db.close();
         return false;
     }
-    if (!db.record(QStringLiteral("sessions")).contains(QStringLiteral("phrases")) &&
-        !query.exec(QString::fromLatin1(kAddPhrases))) {
-        db.close();
-        return false;
-    }
+    m_countsPhrases = db.record(QStringLiteral("sessions")).contains(QStringLiteral("phrases"));
     m_open = true;
     return true;
 }
@@ -127,16 +126,25 @@ void StatisticsStore::setAside(const QString& why) {
 // A session recorded again replaces its row, unless the history was cleared since.
 bool StatisticsStore::write(QSqlDatabase& db, const scan::WritingSession& session) {
     const bool again = m_lastStartMs == session.startMs;
+    if (session.counts.phrases > 0 && !m_countsPhrases) {
+        QSqlQuery adding(db);
+        if (!adding.exec(QString::fromLatin1(kAddPhrases)))
+            return false;
+        m_countsPhrases = true;
+    }
     for (const bool update : {true, false}) {
         if (update && !again)
             continue;
         QSqlQuery query(db);
         query.prepare(update ? QStringLiteral("UPDATE sessions SET start = ?, end = ?, chars = ?, "
                                               "words = ?, presses = ?, ignored = ?, erases = ?, "
-                                              "speed = ?, options = ?, phrases = ? WHERE id = ?")
+                                              "speed = ?, options = ?%1 WHERE id = ?")
+                                   .arg(m_countsPhrases ? QStringLiteral(", phrases = ?") : QString())
                              : QStringLiteral("INSERT INTO sessions (start, end, chars, words, "
-                                              "presses, ignored, erases, speed, options, "
-                                              "phrases) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                              "presses, ignored, erases, speed, options%1) VALUES "
+                                              "(?, ?, ?, ?, ?, ?, ?, ?, ?%2)")
+                                   .arg(m_countsPhrases ? QStringLiteral(", phrases") : QString(),
+                                        m_countsPhrases ? QStringLiteral(", ?") : QString()));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.startMs)));
         query.addBindValue(isoTime(m_programStart.addMSecs(session.endMs)));
         query.addBindValue(session.counts.chars);
@@ -146,7 +154,8 @@ bool StatisticsStore::write(QSqlDatabase& db, const scan::WritingSession& sessio
         query.addBindValue(session.counts.erases);
         query.addBindValue(session.speed);
         query.addBindValue(QString::fromStdString(session.options));
-        query.addBindValue(session.counts.phrases);
+        if (m_countsPhrases)
+            query.addBindValue(session.counts.phrases);
         if (update)
             query.addBindValue(m_lastRow);
         if (!query.exec())
@@ -183,7 +192,8 @@ std::vector<StatisticsStore::Row> StatisticsStore::sessions() {
         return rows;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("SELECT start, end, chars, words, presses, ignored, erases, "
-                                   "speed, options, phrases FROM sessions ORDER BY start, id")))
+                                   "speed, options%1 FROM sessions ORDER BY start, id")
+                        .arg(m_countsPhrases ? QStringLiteral(", phrases") : QString())))
         return rows;
     while (query.next()) {
         Row row;
@@ -196,7 +206,8 @@ std::vector<StatisticsStore::Row> StatisticsStore::sessions() {
         row.counts.erases = query.value(6).toInt();
         row.speed = query.value(7).toInt();
         row.options = query.value(8).toString();
-        row.counts.phrases = query.value(9).toInt();
+        if (m_countsPhrases)
+            row.counts.phrases = query.value(9).toInt();
         rows.push_back(row);
     }
     return rows;
@@ -210,18 +221,26 @@ bool StatisticsStore::clear() {
 }
 
 QByteArray StatisticsStore::csv(const std::vector<Row>& rows) {
-    QByteArray out =
-        "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options,phrases\n";
+    const bool phrases = anyPhrases(rows);
+    QByteArray out = "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options";
+    out += phrases ? ",phrases\n" : "\n";
     for (const Row& row : rows) {
-        const QList<QByteArray> fields = {
+        QList<QByteArray> fields = {
             csvField(isoTime(row.start)),          csvField(isoTime(row.end)),
             QByteArray::number(row.counts.chars),  QByteArray::number(row.counts.words),
             QByteArray::number(row.counts.presses), QByteArray::number(row.counts.ignored),
             QByteArray::number(row.counts.erases), QByteArray::number(row.speed),
-            csvField(optionCaptions(row.options)), QByteArray::number(row.counts.phrases)};
+            csvField(optionCaptions(row.options))};
+        if (phrases)
+            fields.append(QByteArray::number(row.counts.phrases));
         out += fields.join(',') + '\n';
     }
     return out;
+}
+
+bool StatisticsStore::anyPhrases(const std::vector<Row>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const Row& row) { return row.counts.phrases > 0; });
 }
 
 std::vector<scan::DayFigures> StatisticsStore::days(const std::vector<Row>& rows) {

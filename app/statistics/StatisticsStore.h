@@ -50,6 +50,8 @@ public:
     static QByteArray csv(const std::vector<Row>& rows);
     // What the chart shows of them.
     static std::vector<scan::DayFigures> days(const std::vector<Row>& rows);
+    // Whether any of them chose a ready phrase: only then are phrases shown and exported.
+    static bool anyPhrases(const std::vector<Row>& rows);
 
 private:
     bool open(bool create);
@@ -63,6 +65,8 @@ private:
     QDateTime m_programStart;
     std::function<void(const std::string&)> m_report;
     bool m_open = false;
+    // Whether the history has the ready phrases' column yet.
+    bool m_countsPhrases = false;
     bool m_reported = false;
     // The session last recorded, by its start, and its row: recorded again, it is
     // replaced.

@@ -33,6 +33,8 @@ namespace {
 constexpr std::array<const char*, 11> kColumns = {
     "Début", "Fin", "Durée (min)", "Caractères", "Mots choisis", "Phrases choisies",
     "Appuis", "Appuis ignorés", "Effacer", "Vitesse", "Options"};
+// Shown once a session has chosen a ready phrase.
+constexpr int kPhrasesColumn = 5;
 
 // Each day's figures, seen at a glance, under the larger marks of the days the speed
 // changed.
@@ -92,12 +94,14 @@ void StatisticsWindow::fill() {
             row.end.toString(QStringLiteral("HH:mm")),
             QString::number(static_cast<double>(row.start.msecsTo(row.end)) / 60000.0, 'f', 1),
             QString::number(row.counts.chars), QString::number(row.counts.words),
-            QString::number(row.counts.phrases), QString::number(row.counts.presses), QString::number(row.counts.ignored),
+            QString::number(row.counts.phrases), QString::number(row.counts.presses),
+            QString::number(row.counts.ignored),
             QString::number(row.counts.erases), QString::number(row.speed),
             optionCaptions(row.options)};
         for (int c = 0; c < cells.size(); ++c)
             m_table->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    m_table->setColumnHidden(kPhrasesColumn, !StatisticsStore::anyPhrases(rows));
 
     auto* chart = new QChart;
     chart->setTitle(rows.empty() ? tr8("Aucune session enregistrée") : tr8("Par jour"));

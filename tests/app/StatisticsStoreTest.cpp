@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,9 +77,9 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
     EXPECT_EQ(rows[1].options, QStringLiteral("Prdictiondemots1"));
     const QList<QByteArray> lines = StatisticsStore::csv(rows).split('\n');
     EXPECT_EQ(lines[0],
-              "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options,phrases");
+              "debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,options");
     EXPECT_EQ(lines[1],
-              "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Pr\xC3\xA9" "diction de mots,0");
+              "2026-12-14T09:00:00,2026-12-14T09:30:00,90,2,270,1,4,10,Pr\xC3\xA9" "diction de mots");
     const std::vector<scan::DayFigures> days = StatisticsStore::days(rows);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_DOUBLE_EQ(days[0].charsPerMinute, 3.0);
@@ -88,8 +89,20 @@ TEST_F(StatisticsStoreTest, RecordedSessionsComeBackAndExportAsCsv) {
     EXPECT_TRUE(read.sessions().empty());
 }
 
+bool hasPhrasesColumn(const QString& path) {
+    bool has = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "lue");
+        db.setDatabaseName(path);
+        has = db.open() && db.record(QStringLiteral("sessions")).contains(QStringLiteral("phrases"));
+    }
+    QSqlDatabase::removeDatabase("lue");
+    return has;
+}
+
 // A history an earlier version began, without the ready phrases' column, keeps its
-// sessions and counts the phrases of the next ones.
+// sessions and its columns while no phrase is chosen, and counts the phrases of the
+// next sessions once one is.
 TEST_F(StatisticsStoreTest, AnEarlierHistoryGainsThePhrasesCount) {
     {
         QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "ancienne");
@@ -108,14 +121,20 @@ TEST_F(StatisticsStoreTest, AnEarlierHistoryGainsThePhrasesCount) {
     }
     QSqlDatabase::removeDatabase("ancienne");
     StatisticsStore store(path(), kStart, [](const std::string&) {});
+    store.record(session(40, 50, 5, 10));
+    EXPECT_FALSE(hasPhrasesColumn(path())) << "a session without phrases changed the history";
     scan::WritingSession withPhrases = session(60, 70, 5, 10);
     withPhrases.counts.phrases = 3;
     store.record(withPhrases);
     const std::vector<StatisticsStore::Row> rows = store.sessions();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(hasPhrasesColumn(path()));
     EXPECT_EQ(rows[0].counts, (scan::SessionCounts{90, 2, 270, 1, 4, 0}));
-    EXPECT_EQ(rows[1].counts.phrases, 3);
-    EXPECT_TRUE(StatisticsStore::csv(rows).endsWith(",3\n"));
+    EXPECT_EQ(rows[2].counts.phrases, 3);
+    const QByteArray csv = StatisticsStore::csv(rows);
+    EXPECT_TRUE(csv.startsWith("debut,fin,caracteres,mots,appuis,appuis_ignores,effacer,vitesse,"
+                               "options,phrases\n"));
+    EXPECT_TRUE(csv.endsWith(",3\n"));
 }
 
 // The history is its user's alone: a new one, and one an earlier run left readable.
@@ -302,12 +321,13 @@ TEST_F(StatisticsWindowTest, OptionsShowAsTheMenuNamesThemInTheTableAndTheExport
         "Réinitialiser après choix, Prédiction de mots, Temps d'acceptation 300 ms");
     StatisticsWindow window(history, folder.path(), nullptr);
     EXPECT_EQ(window.table()->item(0, 10)->text(), shown);
+    EXPECT_TRUE(window.table()->isColumnHidden(5)) << "phrases shown though none was chosen";
     const QString csv = folder.filePath(QStringLiteral("export.csv"));
     ASSERT_TRUE(window.exportTo(csv));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().split('\n')[1].split(',').mid(8).join(','),
-              ('"' + shown + "\",0").toUtf8());
+              ('"' + shown + '"').toUtf8());
     EXPECT_EQ(history.sessions()[0].options,
               QStringLiteral("Rinitialiseraprschoix1 Prdictiondemots1 acceptation=300"))
         << "the history keeps what it recorded";
