@@ -289,6 +289,7 @@ void MainForm::FormShow() {
     m_keyboard.caseMode = scan::CaseMode::Lower;
     m_timers.timer4.setEnabled(false);
     m_editor.setInsertMode(false);
+    m_shown = true;
 }
 
 void MainForm::FormClick() { m_switchPress.FormClick(); }
@@ -415,6 +416,7 @@ void MainForm::fireTimer(std::size_t index) {
 
 void MainForm::afterEvent() {
     deliverKeyPresses();
+    attachCharModel();
     m_words.afterEvent();
     m_letters.afterEvent();
     m_sending.afterEvent();
@@ -422,6 +424,17 @@ void MainForm::afterEvent() {
     m_stats.afterEvent();
     m_journal.afterEvent();
     keepWhatIsLearnt();
+}
+
+void MainForm::attachCharModel() {
+    // Before the window shows, its title is set again: a word in it now would be lost.
+    // A program told of no model file keeps the one it was given, if any.
+    if (!m_shown || !m_charModelFile.given())
+        return;
+    std::optional<std::string> failure;
+    m_words.useCharModel(m_charModelFile.model(m_options.probableLetters, failure));
+    if (failure)
+        m_documents.addNotice("modèle de lettres non lu : " + *failure);
 }
 
 void MainForm::keepWhatIsLearnt() {
