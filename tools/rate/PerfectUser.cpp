@@ -90,6 +90,7 @@ void PerfectUser::write() {
         try {
             move();
         } catch (const Slipped&) {
+            // The rest of the move was meant for another state: the next one sees this.
         }
     }
 }
