@@ -57,6 +57,7 @@ struct OneSlip {
     RateOptions options;
     Slips::Aim aim;
     bool erases; // a wrong character went in and was erased
+    bool waits = false; // for the browsing caret, which only "parcours" sets off
 };
 
 void PrintTo(const OneSlip& c, std::ostream* out) {
@@ -74,8 +75,7 @@ TEST_P(OneSlipTest, IsPutRightAndTheTextComesOutExact) {
     EXPECT_TRUE(slipping.exact);
     EXPECT_GT(slipping.steps, steady.steps);
     EXPECT_EQ(slipping.unplannedErasures > 0, c.erases);
-    // Only "parcours" keeps the user waiting for the browsing caret.
-    EXPECT_EQ(slipping.browseSteps > 0, std::string_view(c.name) == "OntoBrowsing");
+    EXPECT_EQ(slipping.browseSteps > 0, c.waits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "verrou" for "parcours": the caret browses from the start of the text, and the
         // user waits for it to reach the end before going on.
         OneSlip{"OntoBrowsing", "il dit. Non.", withOptions(false, false, false),
-                [](const KeyboardState& k) { return onCommand(k, "verrou"); }, false},
+                [](const KeyboardState& k) { return onCommand(k, "verrou"); }, false, true},
         // "maj/min" for "espace": a space in capitals.
         OneSlip{"OntoTheSpaceInCapitals", "Il a", withOptions(false, false, false),
                 [](const KeyboardState& k) { return onCommand(k, "maj/min"); }, true},
