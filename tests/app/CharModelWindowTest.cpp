@@ -26,7 +26,9 @@ struct ModelCase {
     bool saysItIsMissing;
 };
 
-void PrintTo(const ModelCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ModelCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CharModelWindowTest : public ::testing::TestWithParam<ModelCase> {};
 

@@ -56,7 +56,7 @@ struct OneSlip {
     std::string utf8;
     RateOptions options;
     Slips::Aim aim;
-    bool erases; // a wrong character went in and was erased
+    bool erases;        // a wrong character went in and was erased
     bool waits = false; // for the browsing caret, which only "parcours" sets off
 };
 
