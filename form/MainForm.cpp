@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace letrano::form {
 
@@ -427,14 +428,17 @@ void MainForm::afterEvent() {
 }
 
 void MainForm::attachCharModel() {
-    // Before the window shows, its title is set again: a word in it now would be lost.
     // A program told of no model file keeps the one it was given, if any.
-    if (!m_shown || !m_charModelFile.given())
+    if (!m_charModelFile.given())
         return;
+    // Read as the settings are applied, the model spares the start the lexicon's letters.
     std::optional<std::string> failure;
     m_words.useCharModel(m_charModelFile.model(m_options.probableLetters, failure));
     if (failure)
-        m_documents.addNotice("modèle de lettres non lu : " + *failure);
+        m_charModelNotice = "modèle de lettres non lu : " + *failure;
+    // Before the window shows, its title is set again: the word waits for it.
+    if (m_shown && !m_charModelNotice.empty())
+        m_documents.addNotice(std::exchange(m_charModelNotice, {}));
 }
 
 void MainForm::keepWhatIsLearnt() {
