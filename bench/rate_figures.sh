@@ -6,7 +6,8 @@
 # strip under 4.8 scan steps a character, with the frequency keyboard too under 3.5,
 # every character typed; with the character model (--model) 5% fewer steps than
 # without. OVERLOOK=P (and SEED=S) measures a user who misses each
-# offered word or letter with probability P.
+# offered word or letter with probability P, SLIP=P one whose presses land a step late
+# with probability P.
 #   sh bench/rate_figures.sh BUILD_FOLDER
 set -eu
 build=${1:-build}
@@ -21,7 +22,7 @@ for text in "$here"/tools/rate/texts/*.txt; do
         "--predict --frequency --letters --model" \
         "--predict --frequency --letters --learn --model"; do
         # shellcheck disable=SC2086
-        line=$("$rate" $options --overlook "${OVERLOOK:-0}" --seed "${SEED:-1}" "$text" | tail -n 1)
+        line=$("$rate" $options --overlook "${OVERLOOK:-0}" --slip "${SLIP:-0}" --seed "${SEED:-1}" "$text" | tail -n 1)
         printf '%s [%s] %s\n' "$(basename "$text" .txt)" "${options:-no option}" "$line"
     done
 done

@@ -3,15 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window's figures on a virtual X screen, in one run (docs/performance.md):
 #   a. exec to the window mapped, and to its content complete (median of 5 runs),
-#      without and with word prediction;
+#      without and with word prediction, and with the probable letters too;
 #   b. processor time while scanning at speed 20 and at a step a second (median of 5);
-#   c. resident memory after 10 s of scanning, without and with word prediction;
+#   c. resident memory after 10 s of scanning, without and with word prediction, and with
+#      the probable letters too, which map the character model;
 #   d. a switch press to the end of the paint that shows its character, on a 1 MB text,
 #      at 100 % and at "Taille" 200 %;
 #   e. resident memory after 10 s of scanning at "Taille" 300 %.
-# The program runs from a scratch copy of it and its Images/ (portable: its settings
-# file beside it), so the user's files are never read or written. One "name=value"
-# line a figure.
+# The program runs from a scratch copy of it, its Images/ and its character model
+# (portable: its settings file beside it), so the user's files are never read or
+# written. One "name=value" line a figure.
 #   sh bench/window_figures.sh BUILD_FOLDER [SCANNING_SECONDS]
 set -eu
 
@@ -23,7 +24,7 @@ if [ "${1:-}" != "--on-screen" ]; then
     for tool in xvfb-run xdotool iconv; do
         command -v "$tool" >/dev/null || { echo "window_figures: $tool is missing" >&2; exit 1; }
     done
-    for file in letrano Images bench/letrano_time_to_map; do
+    for file in letrano Images modele-lettres-fr.bin bench/letrano_time_to_map; do
         [ -e "$build/$file" ] || { echo "window_figures: no $build/$file" >&2; exit 1; }
     done
     # Another person's test run would be measured too: wait for a quiet machine a while.
@@ -60,17 +61,20 @@ fail() {
     echo "window_figures: $*" >&2
     exit 1
 }
-cp "$build/letrano" "$build/letrano-statistiques.so" "$scratch/"
+cp "$build/letrano" "$build/letrano-statistiques.so" "$build/modele-lettres-fr.bin" "$scratch/"
 cp -r "$build/Images" "$scratch/"
 mapper=$build/bench/letrano_time_to_map
 title="Letrano - Sans titre"
 
-# The settings file as the program writes it: SPEED, then "prediction" when ticked, then
-# the scale of "Taille" when other than 100.
+# The settings file as the program writes it: SPEED, then "prediction" when ticked
+# ("letters": the probable letters too), then the scale of "Taille" when other than 100.
 settings() {
     {
         printf '[Form]\r\nVitesse=%s\r\n' "$1"
-        if [ "${2:-}" = prediction ]; then printf 'PredictionMots=1\r\n'; fi
+        case ${2:-} in
+        prediction) printf 'PredictionMots=1\r\n' ;;
+        letters) printf 'PredictionMots=1\r\nLettresProbables=1\r\n' ;;
+        esac
         if [ -n "${3:-}" ]; then printf 'Echelle=%s\r\n' "$3"; fi
     } >"$scratch/letrano.INI"
 }
@@ -119,7 +123,7 @@ mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 # a. Exec to the map and to the complete window; a slow first step (speed 10) keeps the
 # highlight still while the content is watched.
-for prediction in none prediction; do
+for prediction in none prediction letters; do
     settings 10 "$prediction"
     : >"$scratch/maps.txt"
     : >"$scratch/completes.txt"
@@ -132,7 +136,7 @@ for prediction in none prediction; do
         if [ "$frames" = 1 ]; then first_frame_runs=$((first_frame_runs + 1)); fi
     done
     suffix=""
-    if [ "$prediction" = prediction ]; then suffix=_prediction; fi
+    if [ "$prediction" != none ]; then suffix=_$prediction; fi
     echo "map_ms${suffix}_runs=$(paste -sd, "$scratch/maps.txt")"
     echo "map_ms${suffix}_median=$(median <"$scratch/maps.txt")"
     echo "complete_ms${suffix}_median=$(median <"$scratch/completes.txt")"
@@ -214,6 +218,15 @@ start
 sleep 9.6
 echo "rss_mb_prediction=$(mb "$(memory_kb "$program_pid" VmRSS)")"
 echo "hwm_mb_prediction=$(mb "$(memory_kb "$program_pid" VmHWM)")"
+stop
+settings 20 letters
+start
+sleep 9.6
+echo "rss_mb_letters=$(mb "$(memory_kb "$program_pid" VmRSS)")"
+echo "hwm_mb_letters=$(mb "$(memory_kb "$program_pid" VmHWM)")"
+# The model's pages are the file's, shared: what is the program's own is the rest.
+echo "rss_anon_mb_letters=$(mb "$(memory_kb "$program_pid" RssAnon)")"
+echo "rss_file_mb_letters=$(mb "$(memory_kb "$program_pid" RssFile)")"
 stop
 
 # d. A press to the paint that shows it, on 1 MB of Windows-1252 text with CR LF breaks.

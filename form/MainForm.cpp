@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace letrano::form {
 
@@ -294,6 +295,7 @@ void MainForm::FormShow() {
     m_keyboard.caseMode = scan::CaseMode::Lower;
     m_timers.timer4.setEnabled(false);
     m_editor.setInsertMode(false);
+    m_shown = true;
 }
 
 void MainForm::FormClick() { m_switchPress.FormClick(); }
@@ -434,6 +436,7 @@ void MainForm::fireTimer(std::size_t index) {
 
 void MainForm::afterEvent() {
     deliverKeyPresses();
+    attachCharModel();
     m_words.afterEvent();
     m_letters.afterEvent();
     m_sending.afterEvent();
@@ -441,6 +444,20 @@ void MainForm::afterEvent() {
     m_stats.afterEvent();
     m_journal.afterEvent();
     keepWhatIsLearnt();
+}
+
+void MainForm::attachCharModel() {
+    // A program told of no model file keeps the one it was given, if any.
+    if (!m_charModelFile.given())
+        return;
+    // Read as the settings are applied, the model spares the start the lexicon's letters.
+    std::optional<std::string> failure;
+    m_words.useCharModel(m_charModelFile.model(m_options.probableLetters, failure));
+    if (failure)
+        m_charModelNotice = "modèle de lettres non lu : " + *failure;
+    // Before the window shows, its title is set again: the word waits for it.
+    if (m_shown && !m_charModelNotice.empty())
+        m_documents.addNotice(std::exchange(m_charModelNotice, {}));
 }
 
 void MainForm::keepWhatIsLearnt() {

@@ -27,6 +27,7 @@
 #include "scan/TextBrowsing.h"
 #include "send/Sending.h"
 #include "voice/Voice.h"
+#include "words/CharModelFile.h"
 #include "words/LetterPrediction.h"
 #include "words/WordPrediction.h"
 #include "stats/WritingStats.h"
@@ -62,6 +63,11 @@ public:
     // Where what the program learns of the user goes, before FormCreate; beside the
     // settings file unless given.
     void useDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
+    // Where the character model lies, before FormCreate: while "Lettres probables" is
+    // ticked it gives the probable letters and ranks the words; read when the option is
+    // first ticked (by the stored settings, too). A model that cannot be read leaves the
+    // lexicon's letters and is said in the caption once.
+    void useCharModelFile(std::string path) { m_charModelFile.usePath(std::move(path)); }
     void FormShow();
     // Writes the settings file, then the learnt words; a failure of the settings keeps
     // the window open, one of the words ends the close all the same.
@@ -226,6 +232,9 @@ private:
     void keepWhatIsLearnt();
     // A failure is told in the caption, not in a box: nobody asked for this save.
     void keepLearntWords();
+    // Gives the words and letters the character model while "Lettres probables" is
+    // ticked; a failure to read it goes in the caption once the window shows.
+    void attachCharModel();
 
     Clock m_clock;
     scan::ScanTimers m_timers;
@@ -270,6 +279,9 @@ private:
     bool m_restZoneYellow = false;
     std::string m_restZoneCaption;
     look::Look m_look;
+    scan::CharModelFile m_charModelFile;
+    std::string m_charModelNotice; // for the caption, once the window shows
+    bool m_shown = false;
 
     std::deque<notepad::KeyPress> m_keyPresses;
 };

@@ -34,12 +34,13 @@ need_tools() {
     done
 }
 
-# copy_program BUILT FOLDER SETTINGS: the built program and its pictures in FOLDER, so
-# that its settings file and journal are the test's, the settings file holding the
-# lines SETTINGS (a printf format, "Vitesse=20\r\n") of its [Form] section.
+# copy_program BUILT FOLDER SETTINGS: the built program, its pictures and its character
+# model in FOLDER, so that its settings file and journal are the test's, the settings
+# file holding the lines SETTINGS (a printf format, "Vitesse=20\r\n") of its [Form]
+# section.
 copy_program() {
     mkdir -p "$2"
-    cp "$1/letrano" "$2/"
+    cp "$1/letrano" "$1/modele-lettres-fr.bin" "$2/"
     cp -r "$1/Images" "$2/"
     printf "[Form]\r\n$3" >"$2/letrano.INI"
 }

@@ -58,6 +58,25 @@ class CountsTest(unittest.TestCase):
                 add(counts)
                 self.assertEqual(dict(counts.following.get(context, {})), expected)
 
+    MODELLED = (
+        # (what is counted, context, the file's counts after it)
+        ("a shorter context counts the different characters before it",
+         lambda c: c.add_text("xab yab xab"), "a", {"b": 2}),
+        ("however often they came", lambda c: c.add_words([("chez", 50), ("zoo", 1)]),
+         "", {"c": 1, "h": 1, "e": 1, "z": 2, "o": 2, " ": 2}),
+        ("a context that began the run counts its times",
+         lambda c: c.add_text("ab\nac"), "\n", {"a": 2}),
+        ("the longest contexts keep their counts",
+         lambda c: c.add_words([("abcde", 4)]), " abc", {"d": 4}),
+    )
+
+    def test_the_file_keeps_continuation_counts_below_the_longest_contexts(self):
+        for name, add, context, expected in self.MODELLED:
+            with self.subTest(name):
+                counts = char_counts.Counts(order=5)
+                add(counts)
+                self.assertEqual(counts.modelled().get(context, {}), expected)
+
     def test_pruning_keeps_every_suffix_of_a_kept_context(self):
         counts = char_counts.Counts()
         counts.add_text("abcde abcde xbcdz")

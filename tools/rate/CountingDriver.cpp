@@ -4,9 +4,13 @@
 
 #include "tools/replay/StateLines.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace letrano::rate {
 
-CountingDriver::CountingDriver(const RateOptions& options) : m_runner(m_masks, m_seen) {
+CountingDriver::CountingDriver(const RateOptions& options, Slips slips)
+    : m_runner(m_masks, m_seen), m_slips(std::move(slips)) {
     m_runner.start();
     m_runner.runLine("speed " + std::to_string(options.speed));
     if (options.predict)
@@ -28,8 +32,32 @@ void CountingDriver::step() {
 }
 
 void CountingDriver::press() {
+    m_slipped = m_slips.slips(m_runner.form().keyboard());
+    // Late while the caret browses, the press lands a browsing step later.
+    if (m_slipped && browsing())
+        browseStep();
+    else if (m_slipped)
+        step();
     m_runner.runLine("click");
     ++m_presses;
+}
+
+void CountingDriver::browseStep() {
+    m_runner.runLine("tick Timer4");
+    m_browseMs += m_runner.form().timers().timer4.interval();
+    const int interval = stepInterval();
+    m_browseSteps = (m_browseMs + interval / 2) / interval;
+}
+
+void CountingDriver::browseToEnd() {
+    const std::size_t end = text().size();
+    // The caret goes on a character a step and stays at the end.
+    for (std::size_t walked = 0;
+         static_cast<std::size_t>(m_runner.form().notepad().selStart()) < end; ++walked) {
+        if (walked > end)
+            throw std::logic_error("the browsing caret never reaches the end of the text");
+        browseStep();
+    }
 }
 
 void CountingDriver::putIn(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include "predict/CharModel.h"
 #include "scan/KeyboardState.h"
 #include "tools/rate/RateOptions.h"
+#include "tools/rate/Slips.h"
 #include "tools/replay/AlwaysLoadedMasks.h"
 #include "tools/replay/ReplayRunner.h"
 
@@ -20,12 +21,19 @@ namespace letrano::rate {
 // the measure's options, with its scan steps and switch presses counted.
 class CountingDriver {
 public:
-    explicit CountingDriver(const RateOptions& options);
+    explicit CountingDriver(const RateOptions& options, Slips slips = {});
 
     // One scan step: Timer1 fires.
     void step();
-    // One press of the switch.
+    // One press of the switch, which may land a step late.
     void press();
+    bool lastPressSlipped() const { return m_slipped; }
+    int slips() const { return m_slips.count(); }
+    // Whether "parcours" runs the browsing caret, which stops the scan.
+    bool browsing() { return m_runner.form().timers().timer4.enabled(); }
+    // Lets the browsing caret run to the end of the text; the time waited counts as the
+    // scan steps it lasts.
+    void browseToEnd();
     // Text put into the notepad at its end without the keyboard.
     void putIn(std::string_view bytes);
 
@@ -37,18 +45,27 @@ public:
     }
     // The scan interval in milliseconds.
     int stepInterval() { return m_runner.form().timers().timer1.interval(); }
-    std::int64_t steps() const { return m_steps; }
+    std::int64_t steps() const { return m_steps + m_browseSteps; }
+    // Those of the steps that were waits for the browsing caret.
+    std::int64_t browseSteps() const { return m_browseSteps; }
     std::int64_t presses() const { return m_presses; }
     // What the driver wrote of the error boxes shown: nothing in a run that goes well.
     std::string errorsShown() const;
 
 private:
+    // One step of the browsing caret: Timer4 fires.
+    void browseStep();
+
     replay::AlwaysLoadedMasks m_masks;
     std::ostringstream m_seen;
     replay::ReplayRunner m_runner;
     std::optional<predict::CharModel> m_charModel;
+    Slips m_slips;
+    bool m_slipped = false;
     std::int64_t m_steps = 0;
     std::int64_t m_presses = 0;
+    std::int64_t m_browseMs = 0;
+    std::int64_t m_browseSteps = 0;
 };
 
 } // namespace letrano::rate

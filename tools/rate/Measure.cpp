@@ -5,10 +5,16 @@
 #include "tools/rate/CountingDriver.h"
 #include "tools/rate/PerfectUser.h"
 
+#include <utility>
+
 namespace letrano::rate {
 
 RateFigures measure(const TextToType& text, const RateOptions& options) {
-    CountingDriver driver(options);
+    return measure(text, options, Slips(options.slip, options.seed));
+}
+
+RateFigures measure(const TextToType& text, const RateOptions& options, Slips slips) {
+    CountingDriver driver(options, std::move(slips));
     PerfectUser user(driver, text, options);
     user.write();
     if (const std::string errors = driver.errorsShown(); !errors.empty())
@@ -22,6 +28,8 @@ RateFigures measure(const TextToType& text, const RateOptions& options) {
     figures.speed = options.speed;
     figures.untypable = user.untypable();
     figures.unplannedErasures = user.unplannedErasures();
+    figures.slips = driver.slips();
+    figures.browseSteps = driver.browseSteps();
     figures.keySteps = user.stepsSpent(PerfectUser::Spent::Keys);
     figures.wordSteps = user.stepsSpent(PerfectUser::Spent::Words);
     figures.letterSteps = user.stepsSpent(PerfectUser::Spent::Letters);

@@ -4,6 +4,7 @@
 
 #include "tools/rate/RateFigures.h"
 #include "tools/rate/RateOptions.h"
+#include "tools/rate/Slips.h"
 #include "tools/rate/TextToType.h"
 
 #include <stdexcept>
@@ -16,7 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A perfect switch user writes the text into a freshly started program.
+// A perfect switch user writes the text into a freshly started program; its presses
+// slip as options.slip says.
 RateFigures measure(const TextToType& text, const RateOptions& options);
+// The same, its presses slipping as `slips` says.
+RateFigures measure(const TextToType& text, const RateOptions& options, Slips slips);
 
 } // namespace letrano::rate

@@ -80,11 +80,18 @@ PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text,
 void PerfectUser::write() {
     // Each move writes a character or more, or erases one typed wrong: a model of
     // the keyboard at odds with the program would end here rather than run on.
+    // Every late press may cost a wrong word's erasure and the row it led into; a user
+    // who slips on most presses may never be done.
     const std::size_t mostMoves = 4 * m_text.bytes.size() + 16;
     for (std::size_t moves = 0; m_driver.text() != m_text.bytes; ++moves) {
-        if (moves == mostMoves)
+        const auto slips = static_cast<std::size_t>(m_driver.slips());
+        if (moves >= mostMoves + std::min(64 * slips, 16 * mostMoves))
             throw std::logic_error("the text could not be written with the keys");
-        move();
+        try {
+            move();
+        } catch (const Slipped&) {
+            // The rest of the move was meant for another state: the next one sees this.
+        }
     }
 }
 
@@ -94,7 +101,10 @@ void PerfectUser::move() {
     const scan::CaseMode mode = m_driver.keyboard().caseMode;
     // Letters typed for a ligature stand for it until the word that writes it is chosen.
     const std::optional<LettersForLigature> standing = lettersForLigature(written, text, mode);
-    if (!standing && !text.starts_with(written)) {
+    const bool wrong = !standing && !text.starts_with(written);
+    if (settleAfterSlip(wrong))
+        return;
+    if (wrong) {
         ++m_unplannedErasures;
         pressKey(m_paths.erasePosition());
         return;
@@ -274,9 +284,9 @@ int PerfectUser::stepsWith(const WordMove& word, std::size_t end, scan::CaseMode
 void PerfectUser::choose(const WordMove& word, std::size_t end, scan::CaseMode mode) {
     const Spending words(m_spending, Spent::Words);
     stepTo(scan::kWordsSelector);
-    m_driver.press();
+    press();
     stepTo(scan::kFirstWord + word.index);
-    m_driver.press();
+    press();
     if (word.eraseSpace)
         pressKey(m_paths.erasePosition());
     // The punctuation goes in at once, while it still takes the space's place: from the
@@ -304,9 +314,9 @@ bool PerfectUser::takeMarkFromStrip(std::size_t at, int keySteps) {
         return false;
     const Spending words(m_spending, Spent::Words);
     stepTo(scan::kWordsSelector);
-    m_driver.press();
+    press();
     stepTo(scan::kFirstWord + index);
-    m_driver.press();
+    press();
     if (!spaceFollows)
         pressKey(m_paths.erasePosition());
     return true;
@@ -333,9 +343,9 @@ int PerfectUser::letterSteps(int index) const {
 void PerfectUser::chooseLetter(int index) {
     const Spending letters(m_spending, Spent::Letters);
     stepTo(scan::kLettersSelector);
-    m_driver.press();
+    press();
     stepTo(scan::kFirstLetter + index);
-    m_driver.press();
+    press();
 }
 
 bool PerfectUser::sees() {
@@ -346,9 +356,15 @@ bool PerfectUser::sees() {
 
 void PerfectUser::pressKey(int position) {
     stepTo(rowHolding(position).selector);
-    m_driver.press();
+    press();
     stepTo(position);
+    press();
+}
+
+void PerfectUser::press() {
     m_driver.press();
+    if (m_driver.lastPressSlipped())
+        throw Slipped{};
 }
 
 void PerfectUser::stepTo(int position) {

@@ -25,7 +25,8 @@ namespace letrano::rate {
 // the repair the word then needs), by the scan steps of the move plus those of typing
 // on with the keys to a common point ahead; it takes the cheapest. With an overlook
 // probability it misses each offered word or letter so often, and goes on as if the
-// strip did not hold it.
+// strip did not hold it. A press that lands a step late ends the move: the next one
+// sees what it did and puts it right.
 class PerfectUser {
 public:
     PerfectUser(CountingDriver& driver, const TextToType& text, const RateOptions& options);
@@ -42,7 +43,17 @@ public:
     std::int64_t stepsSpent(Spent on) const { return m_spent[static_cast<std::size_t>(on)]; }
 
 private:
+    // Thrown by a press that landed a step late, to leave the move it belonged to.
+    struct Slipped {};
+
     void move();
+    // Puts right what a late press left that is not a wrong character (`wrong`: the
+    // text is not the one being written, which the erase key puts right): the browsing
+    // caret running, the page of signs up, a dead key armed. Whether it pressed.
+    bool settleAfterSlip(bool wrong);
+    // The key that composes with the dead key armed: the text's next character if one
+    // does, else the cheapest.
+    int composingKey() const;
     // Letters that are not the text's but lead the strip to offer the word that is: a
     // small letter for a capital the strip then gives (at a sentence start, or a name),
     // a plain letter for an accented one, or the letters of a ligature no key types
@@ -71,6 +82,8 @@ private:
     // Takes the mark at `at` from the strip when that costs fewer steps than the keys.
     bool takeMarkFromStrip(std::size_t at, int keySteps);
     void pressKey(int position);
+    // One press of the switch; throws Slipped when it landed late.
+    void press();
     // The place in the letters' strip of the character at `at`, as the case types it;
     // none when not offered or overlooked.
     std::optional<int> offeredLetter(std::size_t at, scan::CaseMode mode);

@@ -19,6 +19,10 @@ struct RateFigures {
     std::string untypable; // Windows-1252 bytes, each character once
     // Characters typed wrong and erased again: none from a user who knows the keyboard.
     int unplannedErasures = 0;
+    // Presses that landed one step late, and the steps of those steps spent waiting
+    // for the browsing caret that "parcours", pressed for "verrou", set off.
+    int slips = 0;
+    std::int64_t browseSteps = 0;
     // Where the steps went: to the keys, to the words of the strip (with their repair),
     // to the probable letters.
     std::int64_t keySteps = 0;

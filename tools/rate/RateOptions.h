@@ -17,6 +17,8 @@ struct RateOptions {
     // the draws that decide which.
     double overlook = 0;
     unsigned seed = 1;
+    // How often a press lands one step late, 0 to 1, drawn from the same seed.
+    double slip = 0;
 };
 
 } // namespace letrano::rate

@@ -19,7 +19,7 @@ constexpr int kRunFailed = 1;
 int usage(const std::string& problem) {
     std::cerr << "letrano-rate: " << problem << '\n'
               << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--model] [--speed N]"
-                 " [--overlook P] [--seed S] FILE\n";
+                 " [--overlook P] [--slip P] [--seed S] FILE\n";
     return kUsageError;
 }
 
@@ -31,7 +31,7 @@ std::optional<int> speedValue(std::string_view text) {
     return value;
 }
 
-std::optional<double> overlookValue(std::string_view text) {
+std::optional<double> probabilityValue(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 1))
@@ -65,10 +65,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--model") {
             options.model = true;
         } else if (arg == "--overlook") {
-            const auto overlook = i + 1 < argc ? overlookValue(argv[++i]) : std::nullopt;
+            const auto overlook = i + 1 < argc ? probabilityValue(argv[++i]) : std::nullopt;
             if (!overlook)
                 return usage("--overlook needs a probability from 0 to 1");
             options.overlook = *overlook;
+        } else if (arg == "--slip") {
+            const auto slip = i + 1 < argc ? probabilityValue(argv[++i]) : std::nullopt;
+            if (!slip)
+                return usage("--slip needs a probability from 0 to 1");
+            options.slip = *slip;
         } else if (arg == "--seed") {
             const auto seed = i + 1 < argc ? seedValue(argv[++i]) : std::nullopt;
             if (!seed)
@@ -96,6 +101,9 @@ int main(int argc, char** argv) {
     try {
         const letrano::rate::RateFigures figures =
             letrano::rate::measure(letrano::rate::textToType(utf8), options);
+        if (figures.slips > 0)
+            std::cerr << "letrano-rate: " << figures.slips << " presses landed a step late; "
+                      << figures.browseSteps << " steps waited for the browsing caret\n";
         if (figures.unplannedErasures > 0)
             std::cerr << "letrano-rate: " << figures.unplannedErasures
                       << " characters typed wrong and erased\n";

@@ -129,6 +129,8 @@ std::span<const ReplayRunner::CommandEntry> ReplayRunner::commands() {
 void ReplayRunner::start(const std::optional<std::string>& settingsPath) {
     m_settingsPath = settingsPath;
     form::MainForm& form = m_program->form;
+    if (m_charModelPath)
+        form.useCharModelFile(*m_charModelPath);
     m_program->dispatcher.dispatch([&form, &settingsPath] {
         form.FormCreate(settingsPath ? settings::readSettings(*settingsPath) : settings::Settings{},
                         settingsPath);

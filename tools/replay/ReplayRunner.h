@@ -17,6 +17,7 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace letrano::replay {
 
@@ -36,6 +37,8 @@ public:
     // Starts the program as a real start does, with the settings file when one is
     // given (read now, written at close); prints nothing.
     void start(const std::optional<std::string>& settingsPath = std::nullopt);
+    // The character model the program reads at each start, before start.
+    void useCharModelFile(std::string path) { m_charModelPath = std::move(path); }
     // Runs one script line; throws ScriptError when it cannot.
     void runLine(std::string_view line);
     // Runs a whole script; errors go to `err` as "line N: ...".
@@ -106,6 +109,7 @@ private:
     scan::MaskPictureLoader& m_masks;
     std::string m_journalFolder;
     std::optional<std::string> m_settingsPath;
+    std::optional<std::string> m_charModelPath;
     ReplayDesktop m_desktop;
     FakeDestinations m_destinations;
     notepad::FileDocumentStore m_files;
