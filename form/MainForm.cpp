@@ -69,7 +69,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
-      m_letters(m_keyboard, m_options, m_words),
+      m_letters(m_keyboard, m_options, m_words), m_adaptive(m_keyboard, m_options, m_words),
       m_voice(m_keyboard, m_options, m_notepad, m_editor, m_clock),
       m_stats(m_clock, m_notepad,
               [this] {
@@ -109,6 +109,7 @@ void MainForm::FormCreate(const settings::Settings& stored,
         Clavierparfrquence1Click();
     if (stored.lettresProbables)
         Lettresprobables1Click();
+    m_options.adaptiveKeyboard = stored.clavierAdaptatif;
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
     if (stored.statistiques != m_options.keepStatistics)
         Tenirdesstatistiques1Click();
@@ -159,6 +160,7 @@ settings::Settings MainForm::currentSettings() const {
     values.echoVocal = m_options.voiceEcho;
     values.statistiques = m_options.keepStatistics;
     values.lettresProbables = m_options.probableLetters;
+    values.clavierAdaptatif = m_options.adaptiveKeyboard;
     values.ecrireAilleurs = m_options.sendElsewhere;
     values.envoyerAvecEntree = m_options.sendWithReturn;
     const scan::SwitchSettings& contacteur = m_options.contacteur;
@@ -293,6 +295,12 @@ void MainForm::FormShow() {
 
 void MainForm::FormClick() { m_switchPress.FormClick(); }
 
+void MainForm::Clavieradaptatif1Click() {
+    // Greyed without "Clavier par fréquence": its tick waits for it, as it was.
+    if (m_options.frequencyKeyboard)
+        m_adaptive.Clavieradaptatif1Click();
+}
+
 void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
 
 void MainForm::Tenirdesstatistiques1Click() {
@@ -416,6 +424,12 @@ void MainForm::fireTimer(std::size_t index) {
 void MainForm::afterEvent() {
     deliverKeyPresses();
     m_words.afterEvent();
+    // Before the letters, which weigh their steps against the keys as laid out.
+    m_adaptive.afterEvent();
+    if (const std::optional<std::string> trouble = m_adaptive.takeTrouble()) {
+        m_givenBackNotice = false;
+        m_documents.setNotice("clavier adaptatif impossible : " + *trouble);
+    }
     m_letters.afterEvent();
     m_sending.afterEvent();
     m_voice.afterEvent();

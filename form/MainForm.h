@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "adaptive/AdaptiveKeyboard.h"
 #include "core/Clock.h"
 #include "form/Desktop.h"
 #include "form/Focus.h"
@@ -108,6 +109,13 @@ public:
     void Prdictiondemots1Click() { m_words.Prdictiondemots1Click(); }
     void Clavierparfrquence1Click() { m_gestures.Clavierparfrquence1Click(); }
     void Lettresprobables1Click() { m_letters.Lettresprobables1Click(); }
+    void Clavieradaptatif1Click();
+    // The character model "Clavier adaptatif" lays the keys out by: one that outlives
+    // the form, or the file mapped when the option is first in force (a failure to read
+    // it is said in the caption).
+    void useKeyboardModel(const predict::CharModel* model) { m_adaptive.useCharModel(model); }
+    void useKeyboardModelFile(std::string path) { m_adaptive.useModelFile(std::move(path)); }
+    bool hasKeyboardModel() const { return m_adaptive.hasModel(); }
     void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
     void Echovocal1Click() { m_voice.Echovocal1Click(); }
     void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
@@ -234,6 +242,7 @@ private:
     scan::TextBrowsing m_browsing;
     scan::WordPrediction m_words;
     scan::LetterPrediction m_letters;
+    adaptive::AdaptiveKeyboard m_adaptive;
     scan::Voice m_voice;
     scan::WritingStats m_stats;
     scan::SessionSink* m_statsSink = nullptr;

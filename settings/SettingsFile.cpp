@@ -35,7 +35,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 26> kFields = {{
+const std::array<Field, 27> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -62,6 +62,7 @@ const std::array<Field, 26> kFields = {{
     {"Echelle", &Settings::echelle, true},
     {"AdapterFenetre", &Settings::adapterFenetre, true},
     {"Couleurs", &Settings::couleurs, true},
+    {"ClavierAdaptatif", &Settings::clavierAdaptatif, true},
 }};
 
 bool holdsDefault(const Settings& values, const Member& member) {

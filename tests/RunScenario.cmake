@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # Runs one scenario through letrano-replay and compares what it prints with the
 # expected output next to it, byte for byte.
 #   X.replay   the script; a line "# replay-args: ..." gives the driver's options
-#              (@MASKS@ stands for the test mask folder), "# exit: N" the status.
+#              (@MASKS@ stands for the test mask folder, @MODEL@ for the character
+#              model's file), "# exit: N" the status.
 #   X.out      the expected standard output (@MASKS@ as in the options).
 # Each runs in a fresh folder holding a copy of files/.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
@@ -14,6 +15,7 @@ file(READ ${SCRIPT} body)
 set(args "")
 if(body MATCHES "# replay-args: ([^\n]*)")
     string(REPLACE "@MASKS@" "${MASKS}" line "${CMAKE_MATCH_1}")
+    string(REPLACE "@MODEL@" "${MODEL}" line "${line}")
     separate_arguments(args UNIX_COMMAND "${line}")
 endif()
 set(expected_status 0)

@@ -70,6 +70,7 @@ MainWindow::MainWindow(QApplication& application, const settings::ProgramPaths& 
     m_form.useStatisticsSink(m_statistics);
     if (paths.installed)
         m_form.useDataFolder(paths.dataFolder);
+    m_form.useKeyboardModelFile(paths.resources + "/modele-lettres-fr.bin");
     m_dispatcher.dispatch(
         [&] { m_form.FormCreate(settings::readSettings(settingsPath), settingsPath); });
     // A document written over in place keeps its old version where the journal lies.

@@ -67,6 +67,7 @@ constexpr std::string_view kAddedParts[] = {
     "Écrire dans les autres applications : « Écrire dans les autres applications », « Envoyer "
     "avec Entrée »",
     "La taille et les couleurs : « Affichage »",
+    "Le clavier qui se range : « Clavier adaptatif »",
 };
 
 // ------------------------------------------------------------------ reading the manual

@@ -32,7 +32,7 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 10> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 11> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
@@ -43,6 +43,7 @@ constexpr std::array<std::pair<std::string_view, LineOf>, 10> kPrintedLines = {{
     {"stats", [](form::MainForm& form) { return statsLine(form); }},
     {"sending", [](form::MainForm& form) { return sendingLine(form); }},
     {"look", [](form::MainForm& form) { return lookLine(form); }},
+    {"adaptive", [](form::MainForm& form) { return adaptiveLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
@@ -63,6 +64,8 @@ struct ReplayRunner::Program {
         form.notepad().setWrapper(&runner.m_wrapper);
         form.useSpeaker(runner.m_desktop);
         form.useDestinations(runner.m_destinations);
+        if (runner.m_keyboardModel)
+            form.useKeyboardModelFile(*runner.m_keyboardModel);
         form.sending().useDate([this] { return sendDate(form.clock().now()); });
     }
 
@@ -82,6 +85,11 @@ ReplayRunner::ReplayRunner(scan::MaskPictureLoader& masks, std::ostream& out)
 ReplayRunner::~ReplayRunner() = default;
 
 form::MainForm& ReplayRunner::form() { return m_program->form; }
+
+void ReplayRunner::useKeyboardModel(std::string path) {
+    m_keyboardModel = path;
+    m_program->form.useKeyboardModelFile(std::move(path));
+}
 
 form::EventDispatcher& ReplayRunner::dispatcher() { return m_program->dispatcher; }
 

@@ -42,6 +42,9 @@ public:
     int run(std::istream& script, std::ostream& err);
 
     form::MainForm& form();
+    // The file of the character model "Clavier adaptatif" lays the keys out by, for
+    // this run and every restart, mapped as the program maps it; before start.
+    void useKeyboardModel(std::string path);
 
 private:
     using Args = std::span<const Word>;
@@ -108,6 +111,7 @@ private:
     FakeDestinations m_destinations;
     notepad::FileDocumentStore m_files;
     notepad::FixedWidthWrapper m_wrapper;
+    std::optional<std::string> m_keyboardModel;
     std::unique_ptr<Program> m_program;
     bool m_ended = false;
 };

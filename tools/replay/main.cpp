@@ -39,7 +39,7 @@ struct JournalFolder {
 
 int usage(const std::string& problem) {
     std::cerr << "letrano-replay: " << problem << '\n'
-              << "usage: letrano-replay [--settings FILE] [--masks DIR] [SCRIPT]\n";
+              << "usage: letrano-replay [--settings FILE] [--masks DIR] [--model FILE] [SCRIPT]\n";
     return kUsageError;
 }
 
@@ -49,12 +49,14 @@ int main(int argc, char** argv) {
     std::optional<std::string> masksFolder;
     std::optional<std::string> settingsPath;
     std::optional<std::string> scriptPath;
+    std::optional<std::string> modelPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--masks" || arg == "--settings") {
+        if (arg == "--masks" || arg == "--settings" || arg == "--model") {
             if (i + 1 >= argc)
                 return usage(std::string(arg) + " needs a value");
-            (arg == "--settings" ? settingsPath : masksFolder) = argv[++i];
+            (arg == "--settings" ? settingsPath : arg == "--model" ? modelPath : masksFolder) =
+                argv[++i];
         } else if (!scriptPath && (arg == "-" || !arg.starts_with("--"))) {
             scriptPath = std::string(arg);
         } else {
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     // script may still end the program and start it again.
     const JournalFolder journalFolder;
     letrano::replay::ReplayRunner runner(*masks, std::cout, journalFolder.path);
+    if (modelPath)
+        runner.useKeyboardModel(*modelPath);
     runner.start(settingsPath);
     const int status = runner.run(*script, std::cerr);
     std::cout.flush();
