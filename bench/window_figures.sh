@@ -9,7 +9,10 @@
 #      the probable letters too, which map the character model;
 #   d. a switch press to the end of the paint that shows its character, on a 1 MB text,
 #      at 100 % and at "Taille" 200 %;
-#   e. resident memory after 10 s of scanning at "Taille" 300 %.
+#   e. resident memory after 10 s of scanning at "Taille" 300 %;
+#   f. the presses of d. on "Clavier adaptatif", to the end of the frame that shows the
+#      character and the keys laid out anew, and the same frame without it; the resident
+#      memory with every option of the keyboard and the strips ticked.
 # The program runs from a scratch copy of it, its Images/ and its character model
 # (portable: its settings file beside it), so the user's files are never read or
 # written. One "name=value" line a figure.
@@ -67,13 +70,17 @@ mapper=$build/bench/letrano_time_to_map
 title="Letrano - Sans titre"
 
 # The settings file as the program writes it: SPEED, then "prediction" when ticked
-# ("letters": the probable letters too), then the scale of "Taille" when other than 100.
+# ("letters": the probable letters too; "adaptive": "Clavier par fréquence" and "Clavier
+# adaptatif"; "all": those, the word prediction and the probable letters), then the scale
+# of "Taille" when other than 100.
 settings() {
     {
         printf '[Form]\r\nVitesse=%s\r\n' "$1"
         case ${2:-} in
         prediction) printf 'PredictionMots=1\r\n' ;;
         letters) printf 'PredictionMots=1\r\nLettresProbables=1\r\n' ;;
+        adaptive) printf 'ClavierFrequence=1\r\nClavierAdaptatif=1\r\n' ;;
+        all) printf 'PredictionMots=1\r\nClavierFrequence=1\r\nLettresProbables=1\r\nClavierAdaptatif=1\r\n' ;;
         esac
         if [ -n "${3:-}" ]; then printf 'Echelle=%s\r\n' "$3"; fi
     } >"$scratch/letrano.INI"
@@ -239,12 +246,13 @@ awk 'BEGIN {
     s[2] = "Après la pluie, la lumière du matin revint sur le jardin et la rivière."
     for (i = 0; i < 16000; i++) printf "%s\r\n", s[i % 3]
 }' | iconv -f UTF-8 -t WINDOWS-1252 | head -c 1048576 >"$text"
-# At the scale $1 (empty for 100 %), its figures named with $2 after "press_to_paint_ms".
+# At the scale $1 (empty for 100 %), its figures named with $2 after "press_to_paint_ms",
+# the options $3 ticked (as settings names them).
 press_to_paint() {
     # The run before was ended by a kill: its journal would give its text back.
     rm -f "$scratch/letrano.JOURNAL"
-    log=$scratch/probe$1.log
-    settings 20 none "$1"
+    log=$scratch/probe$1${3:-}.log
+    settings 20 "${3:-none}" "$1"
     LETRANO_PAINT_PROBE=$log LETRANO_PAINT_PROBE_TEXT=$text "$scratch/letrano" \
         2>>"$scratch/program.err" &
     program_pid=$!
@@ -307,6 +315,13 @@ press_to_paint() {
     echo "presses_typed$2=$typed"
     echo "press_to_paint_ms$2_median=$(median <"$scratch/latencies.txt")"
     echo "press_to_paint_ms$2_max=$(maximum <"$scratch/latencies.txt")"
+    # To the end of the frame that holds that paint: the keys laid out anew are in it.
+    awk '$1 == "down" { at = $2; length_at = $3; open = 1 }
+         $1 == "paint" && open && $3 > length_at { painted = 1 }
+         $1 == "frame" && open && painted { printf "%.3f\n", ($2 - at) / 1e6; open = 0; painted = 0 }' \
+        "$log" >"$scratch/frames.txt"
+    echo "press_to_frame_ms$2_median=$(median <"$scratch/frames.txt")"
+    echo "press_to_frame_ms$2_max=$(maximum <"$scratch/frames.txt")"
 }
 press_to_paint "" ""
 awk '$1 == "step" { printf "%.3f\n", $3 / 1000 }' "$log" >"$scratch/lateness.txt"
@@ -323,4 +338,14 @@ start
 sleep 9.6
 echo "rss_mb_taille300=$(mb "$(memory_kb "$program_pid" VmRSS)")"
 echo "hwm_mb_taille300=$(mb "$(memory_kb "$program_pid" VmHWM)")"
+stop
+
+# f. The presses on the adaptive keyboard: each typed key lays the keys out anew.
+press_to_paint "" _adaptive adaptive
+rm -f "$scratch/letrano.JOURNAL"
+settings 20 all
+start
+sleep 9.6
+echo "rss_mb_all_options=$(mb "$(memory_kb "$program_pid" VmRSS)")"
+echo "hwm_mb_all_options=$(mb "$(memory_kb "$program_pid" VmHWM)")"
 stop

@@ -70,7 +70,7 @@ MainForm::MainForm(const Desktop& desktop)
       m_alternation(m_keyboard, m_options, m_timers),
       m_browsing(m_notepad, m_editor, m_timers),
       m_words(m_keyboard, m_options, m_notepad, m_editor),
-      m_letters(m_keyboard, m_options, m_words),
+      m_letters(m_keyboard, m_options, m_words), m_adaptive(m_keyboard, m_options, m_words),
       m_voice(m_keyboard, m_options, m_notepad, m_editor, m_clock),
       m_stats(m_clock, m_notepad,
               [this] {
@@ -111,6 +111,7 @@ void MainForm::FormCreate(const settings::Settings& stored,
         Clavierparfrquence1Click();
     if (stored.lettresProbables)
         Lettresprobables1Click();
+    m_options.adaptiveKeyboard = stored.clavierAdaptatif;
     m_voice.setOptions(stored.balayageAuditif, stored.echoVocal);
     if (stored.statistiques != m_options.keepStatistics)
         Tenirdesstatistiques1Click();
@@ -163,6 +164,7 @@ settings::Settings MainForm::currentSettings() const {
     values.echoVocal = m_options.voiceEcho;
     values.statistiques = m_options.keepStatistics;
     values.lettresProbables = m_options.probableLetters;
+    values.clavierAdaptatif = m_options.adaptiveKeyboard;
     values.ecrireAilleurs = m_options.sendElsewhere;
     values.envoyerAvecEntree = m_options.sendWithReturn;
     values.phrases = m_options.phrases;
@@ -299,6 +301,12 @@ void MainForm::FormShow() {
 }
 
 void MainForm::FormClick() { m_switchPress.FormClick(); }
+
+void MainForm::Clavieradaptatif1Click() {
+    // Greyed without "Clavier par fréquence": its tick waits for it, as it was.
+    if (m_options.frequencyKeyboard)
+        m_adaptive.Clavieradaptatif1Click();
+}
 
 void MainForm::FormDblClick() { m_gestures.FormDblClick(); }
 
@@ -438,6 +446,8 @@ void MainForm::afterEvent() {
     deliverKeyPresses();
     attachCharModel();
     m_words.afterEvent();
+    // Before the letters, which weigh their steps against the keys as laid out.
+    m_adaptive.afterEvent();
     m_letters.afterEvent();
     m_sending.afterEvent();
     m_voice.afterEvent();
@@ -451,10 +461,18 @@ void MainForm::attachCharModel() {
     if (!m_charModelFile.given())
         return;
     // Read as the settings are applied, the model spares the start the lexicon's letters.
+    const bool forLetters = m_options.probableLetters;
+    const bool forKeys = m_options.adaptiveKeyboard && m_options.frequencyKeyboard;
     std::optional<std::string> failure;
-    m_words.useCharModel(m_charModelFile.model(m_options.probableLetters, failure));
+    const predict::CharModel* model = m_charModelFile.model(forLetters || forKeys, failure);
+    m_words.useCharModel(forLetters ? model : nullptr);
+    // Once read, the keyboard keeps it for the next time its option acts.
+    if (model)
+        m_adaptive.useCharModel(model);
     if (failure)
-        m_charModelNotice = "modèle de lettres non lu : " + *failure;
+        m_charModelNotice =
+            (forLetters ? "modèle de lettres non lu : " : "clavier adaptatif impossible : ") +
+            *failure;
     // Before the window shows, its title is set again: the word waits for it.
     if (m_shown && !m_charModelNotice.empty())
         m_documents.addNotice(std::exchange(m_charModelNotice, {}));

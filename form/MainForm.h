@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "adaptive/AdaptiveKeyboard.h"
 #include "core/Clock.h"
 #include "form/Desktop.h"
 #include "form/Focus.h"
@@ -64,9 +65,10 @@ public:
     // settings file unless given.
     void useDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
     // Where the character model lies, before FormCreate: while "Lettres probables" is
-    // ticked it gives the probable letters and ranks the words; read when the option is
-    // first ticked (by the stored settings, too). A model that cannot be read leaves the
-    // lexicon's letters and is said in the caption once.
+    // ticked it gives the probable letters and ranks the words, and while "Clavier
+    // adaptatif" acts it lays the keys out; read when one of them is first ticked (by the
+    // stored settings, too). A model that cannot be read leaves the lexicon's letters and
+    // the keys as they are, and is said in the caption once.
     void useCharModelFile(std::string path) { m_charModelFile.usePath(std::move(path)); }
     void FormShow();
     // Writes the settings file, then the learnt words; a failure of the settings keeps
@@ -115,6 +117,11 @@ public:
     void Prdictiondemots1Click() { m_words.Prdictiondemots1Click(); }
     void Clavierparfrquence1Click() { m_gestures.Clavierparfrquence1Click(); }
     void Lettresprobables1Click() { m_letters.Lettresprobables1Click(); }
+    void Clavieradaptatif1Click();
+    // The character model "Clavier adaptatif" lays the keys out by, when it outlives the
+    // form rather than being read from useCharModelFile's file.
+    void useKeyboardModel(const predict::CharModel* model) { m_adaptive.useCharModel(model); }
+    bool hasKeyboardModel() const { return m_adaptive.hasModel(); }
     void Balayageauditif1Click() { m_voice.Balayageauditif1Click(); }
     void Echovocal1Click() { m_voice.Echovocal1Click(); }
     void Lireletexte1Click() { m_voice.Lireletexte1Click(); }
@@ -248,6 +255,7 @@ private:
     scan::TextBrowsing m_browsing;
     scan::WordPrediction m_words;
     scan::LetterPrediction m_letters;
+    adaptive::AdaptiveKeyboard m_adaptive;
     scan::Voice m_voice;
     scan::WritingStats m_stats;
     scan::SessionSink* m_statsSink = nullptr;

@@ -10,7 +10,7 @@ namespace letrano::form {
 namespace {
 
 // A menu item that runs the same command as a toolbar button shares its handler.
-constexpr std::array<std::pair<std::string_view, MenuHandler>, 22> kMenuCommands = {{
+constexpr std::array<std::pair<std::string_view, MenuHandler>, 23> kMenuCommands = {{
     {"Ouvrir1", &MainForm::ToolButton1Click},
     {"Enregistrer1", &MainForm::ToolButton2Click},
     {"Imprimer1", &MainForm::ToolButton3Click},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<std::string_view, MenuHandler>, 22> kMenuCommands
     {"Prdictiondemots1", &MainForm::Prdictiondemots1Click},
     {"Clavierparfrquence1", &MainForm::Clavierparfrquence1Click},
     {"Lettresprobables1", &MainForm::Lettresprobables1Click},
+    {"Clavieradaptatif1", &MainForm::Clavieradaptatif1Click},
     {"Balayageauditif1", &MainForm::Balayageauditif1Click},
     {"Echovocal1", &MainForm::Echovocal1Click},
     {"Lireletexte1", &MainForm::Lireletexte1Click},

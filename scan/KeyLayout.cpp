@@ -137,6 +137,8 @@ KeyLayout::KeyLayout(const std::array<KeyTexts, kCharacterKeyCount>& keys, DeadK
             m_deadKeyButton = entry.button;
         if (texts.lower == kSignsKey || texts.lower == kLettersKey)
             m_pageKeyButton = entry.button;
+        if (texts.lower == kSignsKey)
+            m_signsKey = true;
     }
 }
 
@@ -156,12 +158,14 @@ const KeyLayout& KeyLayout::frequencySigns() {
     return layout;
 }
 
+KeyLayout KeyLayout::lettersByReach(const std::array<KeyTexts, kCharacterKeyCount>& byReach) {
+    return KeyLayout(textsByReach(byReach), DeadKey::Composes);
+}
+
 const KeyLayout* KeyLayout::otherPage() const {
-    if (this == &frequency())
-        return &frequencySigns();
-    if (this == &frequencySigns())
-        return &frequency();
-    return nullptr;
+    if (m_pageKeyButton == 0)
+        return nullptr;
+    return m_signsKey ? &frequencySigns() : &frequency();
 }
 
 const ScanEntry& KeyLayout::entry(int position) const {

@@ -28,6 +28,9 @@ public:
     static const KeyLayout& frequency();
     // The frequency keyboard's page of signs, brought up by its signs key.
     static const KeyLayout& frequencySigns();
+    // A letters' page of the frequency keyboard's texts, `byReach` giving them in the
+    // order the scan reaches their keys: the first on the cheapest key.
+    static KeyLayout lettersByReach(const std::array<KeyTexts, kCharacterKeyCount>& byReach);
 
     const ScanEntry& entry(int position) const; // -1 and beyond the list: an empty blank
     const std::string& lowerCaption(int button) const;
@@ -59,6 +62,7 @@ private:
     std::array<std::string, kCharacterKeyCount> m_upperCaptions;
     int m_deadKeyButton = 0;
     int m_pageKeyButton = 0;
+    bool m_signsKey = false; // its page key brings the signs up, not the letters back
 };
 
 } // namespace letrano::scan

@@ -39,6 +39,9 @@ struct KeyboardState {
     bool maskVisible = true;
     std::shared_ptr<const Bitmap> maskPicture;
     const KeyLayout* layout = &KeyLayout::azerty();
+    // The letters' page that the page of signs gives back: "Clavier adaptatif" lays it
+    // out anew.
+    const KeyLayout* lettersPage = &KeyLayout::frequency();
     WordStrip strip;
     LetterStrip letters;       // "Lettres probables"
     bool readKeyShown = false; // "lire" is in the scan

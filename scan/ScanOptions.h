@@ -18,6 +18,7 @@ struct ScanOptions {
     bool predictWords = false;           // "Prédiction de mots"
     int wordCount = 6;                   // words in the strip, 1 to 8
     bool frequencyKeyboard = false;      // "Clavier par fréquence"
+    bool adaptiveKeyboard = false;       // "Clavier adaptatif", with the one above
     bool auditoryScanning = false;       // "Balayage auditif"
     bool voiceEcho = false;              // "Écho vocal"
     SwitchSettings contacteur;           // "Réglages du contacteur"

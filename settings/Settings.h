@@ -31,6 +31,7 @@ struct Settings {
     bool echoVocal = false;        // "Écho vocal"
     bool statistiques = false;     // "Tenir des statistiques"
     bool lettresProbables = false; // "Lettres probables"
+    bool clavierAdaptatif = false; // "Clavier adaptatif"
     bool ecrireAilleurs = false;    // "Écrire dans les autres applications"
     bool envoyerAvecEntree = false; // "Envoyer avec Entrée"
     bool phrases = false;           // "Phrases"

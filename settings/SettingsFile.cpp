@@ -35,7 +35,7 @@ struct Field {
 };
 
 // In the order they are written.
-const std::array<Field, 28> kFields = {{
+const std::array<Field, 29> kFields = {{
     {"Coche1", &Settings::coche1},
     {"Coche2", &Settings::coche2},
     {"Coche3", &Settings::coche3},
@@ -64,6 +64,7 @@ const std::array<Field, 28> kFields = {{
     {"Couleurs", &Settings::couleurs, true},
     {"Phrases", &Settings::phrases, true},
     {"DirePhrases", &Settings::direPhrases, true},
+    {"ClavierAdaptatif", &Settings::clavierAdaptatif, true},
 }};
 
 bool holdsDefault(const Settings& values, const Member& member) {

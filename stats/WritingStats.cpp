@@ -73,6 +73,7 @@ std::string optionsInForce(const ScanOptions& options) {
         {"AlternanceMAJmin1", options.alternance},
         {"Prdictiondemots1", options.predictWords},
         {"Clavierparfrquence1", options.frequencyKeyboard},
+        {"Clavieradaptatif1", options.frequencyKeyboard && options.adaptiveKeyboard},
         {"Balayageauditif1", options.auditoryScanning},
         {"Echovocal1", options.voiceEcho},
         {"Lettresprobables1", options.probableLetters},

@@ -115,7 +115,8 @@ void SwitchPress::typeCharacterKey() {
         // The page of destinations types nothing: its keys choose one, or go back.
         m_sending.pagePressed(m_keyboard.entry(m_keyboard.position).button);
     } else if (pageKey) {
-        m_keyboard.setLayout(*layout.otherPage());
+        m_keyboard.setLayout(&layout == &KeyLayout::frequencySigns() ? *m_keyboard.lettersPage
+                                                                     : *layout.otherPage());
     } else {
         typed = caseChoice(m_keyboard.layout->circumflex(m_keyboard.position),
                            m_keyboard.layout->diaeresis(m_keyboard.position));
@@ -124,7 +125,7 @@ void SwitchPress::typeCharacterKey() {
         type(*typed);
         // The page of signs is up for one sign: the letters come back with it.
         if (!typed->empty() && &layout == &KeyLayout::frequencySigns())
-            m_keyboard.setLayout(KeyLayout::frequency());
+            m_keyboard.setLayout(*m_keyboard.lettersPage);
     }
     if (!m_editor.insertMode())
         m_editor.PressEndKey();

@@ -92,7 +92,7 @@ bool LetterPrediction::savesSteps(std::span<const predict::NextLetters::Letter> 
     // is needed (two measured best with letrano-rate, against one and three). A letter no
     // key types costs as much as the farthest key.
     const KeyLayout& keys = m_keyboard.layout == &KeyLayout::frequencySigns()
-                                ? KeyLayout::frequency()
+                                ? *m_keyboard.lettersPage
                                 : *m_keyboard.layout;
     constexpr int kFarthest = 18;
     double saved = 0;

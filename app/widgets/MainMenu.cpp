@@ -74,6 +74,8 @@ void MainMenu::draw(const scan::ScanOptions& options) {
     item("AlternanceMAJmin1")->setChecked(options.alternance);
     item("Prdictiondemots1")->setChecked(options.predictWords);
     item("Clavierparfrquence1")->setChecked(options.frequencyKeyboard);
+    item("Clavieradaptatif1")->setChecked(options.adaptiveKeyboard);
+    item("Clavieradaptatif1")->setEnabled(options.frequencyKeyboard);
     item("Lettresprobables1")->setChecked(options.probableLetters);
     item("Balayageauditif1")->setChecked(options.auditoryScanning);
     item("Echovocal1")->setChecked(options.voiceEcho);

@@ -18,7 +18,7 @@ struct MenuItem {
 };
 
 // Top to bottom, menu by menu; no item has a shortcut key.
-inline constexpr std::array<MenuItem, 54> kMenuItems = {{
+inline constexpr std::array<MenuItem, 55> kMenuItems = {{
     {"Fichier", "Ouvrir1", "Ouvrir", false},
     {"Fichier", "Enregistrer1", "Enregistrer", false},
     {"Fichier", "", "", false},
@@ -37,6 +37,7 @@ inline constexpr std::array<MenuItem, 54> kMenuItems = {{
     {"Options", "", "", false},
     {"Options", "Prdictiondemots1", "Prédiction de mots", true},
     {"Options", "Clavierparfrquence1", "Clavier par fréquence", true},
+    {"Options", "Clavieradaptatif1", "Clavier adaptatif", true},
     {"Options", "Lettresprobables1", "Lettres probables", true},
     {"Options", "Rglagesducontacteur1", "Réglages du contacteur...", false},
     {"Options", "", "", false},

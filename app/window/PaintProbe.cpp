@@ -4,6 +4,7 @@
 
 #include "app/window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
@@ -42,18 +43,31 @@ PaintProbe::PaintProbe(std::FILE* log, MainWindow& window) : m_log(log), m_windo
     QTimer::singleShot(0, this, [this] {
         if (QWindow* handle = m_window.windowHandle())
             handle->installEventFilter(this);
+        m_window.installEventFilter(this);
     });
 }
 
 PaintProbe::~PaintProbe() {
     if (QWindow* handle = m_window.windowHandle())
         handle->removeEventFilter(this);
+    m_window.removeEventFilter(this);
     m_window.notepad()->setPaintProbe(nullptr);
     m_window.timers().setScanLatenessProbe(nullptr);
     std::fclose(m_log);
 }
 
-bool PaintProbe::eventFilter(QObject*, QEvent* event) {
+bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
+    // A frame is painted as the window's widget handles its update request: handled
+    // here, its end is known.
+    if (watched == &m_window) {
+        if (event->type() != QEvent::UpdateRequest || m_inFrame)
+            return false;
+        m_inFrame = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inFrame = false;
+        write("frame", notepadLength());
+        return true;
+    }
     // The window gets the buttons' events before any widget handles them.
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -16,7 +16,9 @@ class MainWindow;
 // on the monotonic clock: "down", "dblclick" and "up" for the mouse buttons on the
 // window and "paint" as a paint of the notepad ends, each with the notepad's length in
 // characters, so that a press can be matched with the paint that shows what it typed;
-// "step" for each scan step, with how late it came in microseconds.
+// "frame" as the window ends painting a frame (every widget it changed, the keys laid
+// out anew among them, and the frame sent), with the same length; "step" for each scan
+// step, with how late it came in microseconds.
 // LETRANO_PAINT_PROBE_TEXT, read only with the probe, names a document put into the
 // notepad once the window is shown, so that the presses land on a long text.
 class PaintProbe : public QObject {
@@ -35,6 +37,7 @@ private:
 
     std::FILE* m_log;
     MainWindow& m_window;
+    bool m_inFrame = false;
 };
 
 } // namespace letrano::app

@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionCaptionsTest, EveryRecordedOptionHasACaption) {
     scan::ScanOptions all;
     all.activerDoubleClic = all.alternance = all.predictWords = all.frequencyKeyboard = true;
-    all.auditoryScanning = all.voiceEcho = all.probableLetters = true;
+    all.auditoryScanning = all.voiceEcho = all.probableLetters = all.adaptiveKeyboard = true;
     all.contacteur = {true, 100, 150, 200, true, 2};
     const QString recorded = QString::fromStdString(scan::optionsInForce(all));
     const QStringList shown = optionCaptions(recorded).split(QStringLiteral(", "));

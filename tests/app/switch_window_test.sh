@@ -12,11 +12,12 @@
 # sent into mousepad chosen by switch (mousepad_on_bus.py); "terminal" and "qtfield",
 # the same into xterm running `cat > FILE` under openbox, whose list of windows offers
 # it, and into the Qt field LINE_EDIT_WINDOW
-# (other_window_on_bus.py). The program runs from a folder of its own, so its
+# (other_window_on_bus.py); "adaptive", a sentence on "Clavier adaptatif", the keys read
+# on the bus before each press (adaptive_on_bus.py). The program runs from a folder of its own, so its
 # settings file and its sent texts file are the test's.
 # Exits 77 (skipped) when no accessibility bus can be started, or an application a
 # mode writes into is missing.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal|adaptive
 #        switch_window_test.sh PROGRAM_FOLDER qtfield LINE_EDIT_WINDOW
 set -eu
 built=$1
@@ -27,6 +28,7 @@ driver=$here/switch_on_bus.py
 [ "$mode" = letters ] && driver=$here/letters_on_bus.py
 [ "$mode" = send ] && driver=$here/send_on_bus.py
 [ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
+[ "$mode" = adaptive ] && driver=$here/adaptive_on_bus.py
 case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
 if [ "$mode" = terminal ]; then
     command -v openbox >/dev/null || { echo "switch test: openbox is missing"; exit 77; }
@@ -44,6 +46,8 @@ send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
 mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
 terminal) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=138 ;;
 qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
+# Without the mask, which hides the keys of the other rows from the bus.
+adaptive) settings="Coche1=0\r\nVitesse=20\r\nClavierFrequence=1\r\nClavierAdaptatif=1\r\n" server=145 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
@@ -57,6 +61,7 @@ line_edit=$5
 folder=$(mktemp -d)
 trap "rm -rf \"\$folder\"" EXIT
 copy_program "$built" "$folder" "$settings"
+[ "$mode" = adaptive ] && cp "$built/modele-lettres-fr.bin" "$folder/"
 # A window without a field is offered from the window manager'"'"'s list of windows.
 manager=
 if [ "$mode" = terminal ]; then

@@ -68,6 +68,7 @@ constexpr std::string_view kAddedParts[] = {
     "avec Entrée »",
     "La taille et les couleurs : « Affichage »",
     "Les phrases toutes prêtes : « Phrases », « Dire les phrases », « Phrases... »",
+    "Le clavier qui se range : « Clavier adaptatif »",
 };
 
 // ------------------------------------------------------------------ reading the manual

@@ -193,7 +193,7 @@ TEST(ManualTest, EveryPartOfTheContentsIsAHeading) {
                                    item->kind == ParagraphKind::Numbered;
          ++item)
         parts.push_back(std::to_string(item->number) + ". " + item->text());
-    EXPECT_EQ(parts.size(), 30U);
+    EXPECT_EQ(parts.size(), 31U);
 
     std::vector<std::string> headings;
     for (const Paragraph* heading : ofKind(ParagraphKind::Heading)) {

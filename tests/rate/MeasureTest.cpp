@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
         Count{"LetterAfterASign", "@a", withOptions(false, true), 25, 6, 500}),
     [](const ::testing::TestParamInfo<Count>& info) { return info.param.name; });
 
+struct Likeliest {
+    std::string_view before;
+    std::string_view next; // the character the model expects most after `before`
+};
+
+class AdaptiveRateTest : public ::testing::TestWithParam<Likeliest> {};
+
+// With "Clavier adaptatif" the keys move after each character: the user finds the one
+// expected most on the first key of "ligne 1", one step to the row and one along it.
+TEST_P(AdaptiveRateTest, TheLikeliestNextCharacterTakesTheFirstKeysSteps) {
+    RateOptions options = withOptions(false, true);
+    options.adaptive = true;
+    const RateFigures before = measure(textToType(std::string(GetParam().before)), options);
+    const RateFigures after =
+        measure(textToType(std::string(GetParam().before) + std::string(GetParam().next)), options);
+    EXPECT_TRUE(after.exact);
+    EXPECT_EQ(after.unplannedErasures, 0);
+    EXPECT_EQ(after.steps - before.steps, 2);
+    EXPECT_EQ(after.presses - before.presses, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AdaptiveRateTest,
+                         ::testing::Values(Likeliest{"q", "u"}, Likeliest{"aujourd", "'"},
+                                           Likeliest{"il fait beau", "c"}));
+
 struct Untypable {
     const char* name;
     std::string utf8;

@@ -20,9 +20,13 @@ CountingDriver::CountingDriver(const RateOptions& options, Slips slips)
     if (options.letters)
         m_runner.runLine("menu Lettresprobables1");
     m_runner.form().words().setLearning(options.learn);
-    if (options.model) {
+    if (options.model || options.adaptive)
         m_charModel = predict::CharModel::open(LETRANO_CHAR_MODEL);
+    if (options.model)
         m_runner.form().words().useCharModel(&*m_charModel);
+    if (options.adaptive) {
+        m_runner.form().useKeyboardModel(&*m_charModel);
+        m_runner.runLine("menu Clavieradaptatif1");
     }
 }
 

@@ -52,6 +52,14 @@ KeyPaths::KeyPaths(const scan::KeyLayout& layout, int stripsBefore)
     : m_layout(layout), m_stripsBefore(stripsBefore),
       m_erase(commandPosition("effacer")), m_capitals(commandPosition("verrou")),
       m_smallLetters(commandPosition("maj/min")) {
+    layoutChanged();
+}
+
+void KeyPaths::layoutChanged() {
+    for (std::vector<KeyWay>& ways : m_byteWays)
+        ways.clear();
+    m_lineBreakWays.clear();
+    const scan::KeyLayout& layout = m_layout;
     const int deadKey = positionOf(layout, layout.deadKeyButton());
     for (const scan::RowInfo& row : scan::rows()) {
         for (int p = row.firstKey; p <= row.lastKey; ++p) {

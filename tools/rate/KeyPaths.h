@@ -43,6 +43,8 @@ class KeyPaths {
 public:
     // `stripsBefore`: the strips' selectors the scan shows before "ligne 1".
     KeyPaths(const scan::KeyLayout& layout, int stripsBefore);
+    // The layout's keys were laid out anew ("Clavier adaptatif"): the ways follow them.
+    void layoutChanged();
 
     int stepsTo(int position) const;
     int erasePosition() const { return m_erase; }

@@ -73,7 +73,7 @@ private:
 PerfectUser::PerfectUser(CountingDriver& driver, const TextToType& text,
                          const RateOptions& options)
     : m_driver(driver), m_text(text), m_wordsOffered(options.predict),
-      m_lettersOffered(options.letters), m_overlook(options.overlook), m_draws(options.seed),
+      m_lettersOffered(options.letters), m_keysMove(options.adaptive), m_overlook(options.overlook), m_draws(options.seed),
       m_paths(*driver.keyboard().layout, (options.predict ? 1 : 0) + (options.letters ? 1 : 0)),
       m_smallLetters(commandPosition(*driver.keyboard().layout, "maj/min")) {}
 
@@ -96,6 +96,8 @@ void PerfectUser::write() {
 }
 
 void PerfectUser::move() {
+    if (m_keysMove)
+        m_paths.layoutChanged();
     const std::string_view written = m_driver.text();
     const std::string_view text = m_text.bytes;
     const scan::CaseMode mode = m_driver.keyboard().caseMode;

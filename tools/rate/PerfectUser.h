@@ -99,6 +99,7 @@ private:
     const TextToType& m_text;
     bool m_wordsOffered;
     bool m_lettersOffered;
+    bool m_keysMove; // "Clavier adaptatif": the keys are laid out anew each character
     double m_overlook;
     std::mt19937 m_draws;
     KeyPaths m_paths;

@@ -12,6 +12,8 @@ struct RateOptions {
     bool learn = false;
     // The character model ranks the words and gives the probable letters.
     bool model = false;
+    // "Clavier adaptatif", by the character model; with `frequency` only.
+    bool adaptive = false;
     int speed = 20;
     // How often the user misses an offered word or letter, 0 to 1, and the seed of
     // the draws that decide which.

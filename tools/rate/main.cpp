@@ -18,8 +18,8 @@ constexpr int kRunFailed = 1;
 
 int usage(const std::string& problem) {
     std::cerr << "letrano-rate: " << problem << '\n'
-              << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--model] [--speed N]"
-                 " [--overlook P] [--slip P] [--seed S] FILE\n";
+              << "usage: letrano-rate [--predict] [--frequency] [--letters] [--learn] [--model]"
+                 " [--adaptive] [--speed N] [--overlook P] [--slip P] [--seed S] FILE\n";
     return kUsageError;
 }
 
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
             options.learn = true;
         } else if (arg == "--model") {
             options.model = true;
+        } else if (arg == "--adaptive") {
+            options.adaptive = true;
         } else if (arg == "--overlook") {
             const auto overlook = i + 1 < argc ? probabilityValue(argv[++i]) : std::nullopt;
             if (!overlook)
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
     }
     if (!path)
         return usage("a text file is needed");
+    if (options.adaptive && !options.frequency)
+        return usage("--adaptive needs --frequency");
 
     std::ifstream file(*path, std::ios::binary);
     if (!file)

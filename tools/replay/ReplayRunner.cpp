@@ -33,7 +33,7 @@ const std::string& text(std::span<const Word> args, std::string_view usage) {
 
 // The commands that print one line of what the window shows.
 using LineOf = std::string (*)(form::MainForm&);
-constexpr std::array<std::pair<std::string_view, LineOf>, 11> kPrintedLines = {{
+constexpr std::array<std::pair<std::string_view, LineOf>, 12> kPrintedLines = {{
     {"dump", [](form::MainForm& form) { return dumpLine(form); }},
     {"captions", [](form::MainForm& form) { return captionsLine(form); }},
     {"options", [](form::MainForm& form) { return optionsLine(form); }},
@@ -45,6 +45,7 @@ constexpr std::array<std::pair<std::string_view, LineOf>, 11> kPrintedLines = {{
     {"sending", [](form::MainForm& form) { return sendingLine(form); }},
     {"look", [](form::MainForm& form) { return lookLine(form); }},
     {"phrases", [](form::MainForm& form) { return phrasesLine(form); }},
+    {"adaptive", [](form::MainForm& form) { return adaptiveLine(form); }},
 }};
 
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();

@@ -37,7 +37,8 @@ public:
     // Starts the program as a real start does, with the settings file when one is
     // given (read now, written at close); prints nothing.
     void start(const std::optional<std::string>& settingsPath = std::nullopt);
-    // The character model the program reads at each start, before start.
+    // The character model the program reads at each start (for the probable letters and
+    // "Clavier adaptatif"), before start.
     void useCharModelFile(std::string path) { m_charModelPath = std::move(path); }
     // Runs one script line; throws ScriptError when it cannot.
     void runLine(std::string_view line);

@@ -161,6 +161,13 @@ std::string extrasLine(const form::MainForm& form) {
     return line;
 }
 
+std::string adaptiveLine(const form::MainForm& form) {
+    const scan::ScanOptions& options = form.options();
+    return "adaptive Clavieradaptatif1=" + onOff(options.adaptiveKeyboard) +
+           (options.frequencyKeyboard ? "/enabled" : "/disabled") +
+           " model=" + (form.hasKeyboardModel() ? "loaded" : "none");
+}
+
 std::string lookLine(form::MainForm& form) {
     const look::Look& look = form.look();
     return "look taille=" + std::to_string(look.scale) + " adapter=" + onOff(look.fitWindow) +

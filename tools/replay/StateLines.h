@@ -27,6 +27,8 @@ std::string extrasLine(const form::MainForm& form);
 
 // `look`: the size and colours of "Affichage", and the step time beside "Balayage".
 std::string lookLine(form::MainForm& form);
+// "Clavier adaptatif": its tick, whether "Clavier par fréquence" lets it act, the model.
+std::string adaptiveLine(const form::MainForm& form);
 
 // `stats`: the current session's counters.
 std::string statsLine(const form::MainForm& form);
