@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
+#include <thread>
 
 namespace letrano::app {
 
@@ -15,6 +18,10 @@ namespace {
 
 // A call to another application gives up after this long: a stopped one costs this.
 constexpr int CallTimeoutMs = 1000;
+// Joining the bus waits this long for it on the window's thread: libdbus waits without
+// end for a bus that takes the connection and never answers, so the joining goes on in
+// a thread of its own, and the fields come once it is done.
+constexpr auto JoinWait = std::chrono::milliseconds(500);
 // A walk of one application goes no deeper and looks at no more objects than this, so
 // that a huge tree (a spreadsheet, a long list) does not stall the window.
 constexpr int MaxDepth = 24;
@@ -128,6 +135,9 @@ std::string busNameOf(AtspiAccessible* accessible) {
 } // namespace
 
 struct BusFields::State {
+    // Whether atspi_init succeeded, once it has returned; the thread that calls it is left
+    // to itself if the bus never answers.
+    std::shared_future<bool> joined;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
     // The fields handed out, by id, each holding its bus object and its process.
@@ -141,6 +151,7 @@ struct BusFields::State {
     std::map<std::string, unsigned> processOfBusName;
 
     void start();
+    bool ready();
     unsigned processOf(AtspiAccessible* accessible);
     std::optional<BusField> describe(AtspiAccessible* field, AtspiRole role);
     void place(AtspiAccessible* field, BusField& found);
@@ -171,15 +182,32 @@ void focusChanged(AtspiEvent* event, void* data) {
 } // namespace
 
 void BusFields::State::start() {
-    const int init = atspi_init();
-    connected = init == 0 || init == 1;
-    if (!connected)
-        return;
+    // Set before joining, so that the calls atspi_init makes are bounded too.
     atspi_set_timeout(CallTimeoutMs, -1);
+    std::packaged_task<bool()> join([] {
+        const int init = atspi_init();
+        return init == 0 || init == 1;
+    });
+    joined = join.get_future().share();
+    std::thread(std::move(join)).detach();
+    joined.wait_for(JoinWait);
+    ready();
+}
+
+// Once joined, the focus is followed: true from then on.
+bool BusFields::State::ready() {
+    if (connected || !joined.valid())
+        return connected;
+    if (joined.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    const bool ok = joined.get();
+    joined = {};
+    if (!ok)
+        return false;
     listener = atspi_event_listener_new(focusChanged, this, nullptr);
     CallError error;
-    if (!atspi_event_listener_register(listener, "object:state-changed:focused", error.out()))
-        connected = false;
+    connected = atspi_event_listener_register(listener, "object:state-changed:focused", error.out());
+    return connected;
 }
 
 unsigned BusFields::State::processOf(AtspiAccessible* accessible) {
@@ -296,11 +324,14 @@ BusFields::~BusFields() {
 
 bool BusFields::connected() const { return m_state->connected; }
 
-std::optional<BusField> BusFields::lastFocused() { return m_state->lastFocused; }
+std::optional<BusField> BusFields::lastFocused() {
+    m_state->ready();
+    return m_state->lastFocused;
+}
 
 std::vector<BusField> BusFields::fields(std::size_t limit) {
     std::vector<BusField> found;
-    if (!m_state->connected)
+    if (!m_state->ready())
         return found;
     // The objects held are those of this list and the last focused field, no more.
     if (m_state->lastFocused) {

@@ -25,7 +25,8 @@ struct BusWrite {
 
 // The text fields of the other applications on the accessibility bus (libatspi): the one
 // that last had the focus, followed through the bus's focus events on the GLib main loop
-// that Qt's event loop runs, and those a walk of the desktop finds. Every call to
+// that Qt's event loop runs, and those a walk of the desktop finds. Joining the bus waits
+// half a second at most, and goes on alone if the bus does not answer; every call to
 // another application is bounded by a timeout of about a second, and an application
 // that lets one expire is not asked again during that walk. Nothing of their text is
 // kept or logged: names, the caret and the text just written, to check it.
@@ -36,7 +37,7 @@ public:
     BusFields(const BusFields&) = delete;
     BusFields& operator=(const BusFields&) = delete;
 
-    // Whether the bus answered when the fields were first asked for.
+    // Whether the bus has been joined, and the focus is followed.
     bool connected() const;
     std::optional<BusField> lastFocused();
     // The editable fields of other applications, at most `limit`, the last focused first,

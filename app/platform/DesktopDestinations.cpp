@@ -46,7 +46,7 @@ public:
         m_restore->setSingleShot(true);
         m_restore->setInterval(RestoreDelayMs);
         QObject::connect(m_restore, &QTimer::timeout, m_restore, [this] { m_keys->restore(); });
-        announceAssistiveProgram();
+        announceOnceJoined();
     }
 
     ~DesktopDestinations() override { delete m_restore.data(); }
@@ -59,6 +59,7 @@ public:
 
     std::optional<Destination> lastFocused() override {
         auto field = m_bus.lastFocused();
+        announceOnceJoined();
         if (!field)
             return std::nullopt;
         return reachable(field->destination);
@@ -67,7 +68,9 @@ public:
     std::vector<Destination> list() override {
         std::vector<Destination> found;
         std::set<unsigned> withFields;
-        for (const BusField& field : m_bus.fields(MaxFields)) {
+        const std::vector<BusField> fields = m_bus.fields(MaxFields);
+        announceOnceJoined();
+        for (const BusField& field : fields) {
             withFields.insert(field.processId);
             if (!field.destination.password)
                 found.push_back(reachable(field.destination));
@@ -237,8 +240,13 @@ private:
     }
 
     // Qt applications, among others, show their widgets on the bus only once told that an
-    // assistive program runs.
-    static void announceAssistiveProgram() {
+    // assistive program runs; told so, they join the bus, and Qt waits for it on their
+    // window's thread, this program's included: they are told only once the bus has
+    // answered.
+    void announceOnceJoined() {
+        if (m_announced || !m_bus.connected())
+            return;
+        m_announced = true;
         QDBusMessage set = QDBusMessage::createMethodCall(
             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
@@ -252,6 +260,7 @@ private:
     std::unique_ptr<WindowList> m_windows;
     std::unique_ptr<KeyTyping> m_keys;
     QPointer<QTimer> m_restore;
+    bool m_announced = false;
 };
 
 } // namespace

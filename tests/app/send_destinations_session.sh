@@ -55,6 +55,11 @@ if [ "$mode" = wayland ]; then
 else
     openbox >/dev/null 2>&1 &
     pids="$pids $!"
+    # A window mapped while it takes over the screen may never be managed, nor shown.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
 fi
 
 # The probe reads its commands from a pipe and writes its answers to a file.
