@@ -12,11 +12,13 @@
 # sent into mousepad chosen by switch (mousepad_on_bus.py); "terminal" and "qtfield",
 # the same into xterm running `cat > FILE` under openbox, whose list of windows offers
 # it, and into the Qt field LINE_EDIT_WINDOW
-# (other_window_on_bus.py). The program runs from a folder of its own, so its
+# (other_window_on_bus.py); "mousepad_signs" and "terminal_signs", a text of "«", "é",
+# "œ", "€", "»", "Ç" and a line break written wholly by switch on the frequency
+# keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py). The program runs from a folder of its own, so its
 # settings file and its sent texts file are the test's.
 # Exits 77 (skipped) when no accessibility bus can be started, or an application a
 # mode writes into is missing.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal
+# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal|mousepad_signs|terminal_signs
 #        switch_window_test.sh PROGRAM_FOLDER qtfield LINE_EDIT_WINDOW
 set -eu
 built=$1
@@ -28,7 +30,8 @@ driver=$here/switch_on_bus.py
 [ "$mode" = send ] && driver=$here/send_on_bus.py
 [ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
 case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
-if [ "$mode" = terminal ]; then
+case $mode in *_signs) driver=$here/signs_sent_on_bus.py ;; esac
+if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
     command -v openbox >/dev/null || { echo "switch test: openbox is missing"; exit 77; }
 fi
 
@@ -44,6 +47,8 @@ send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
 mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
 terminal) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=138 ;;
 qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
+mousepad_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=141 ;;
+terminal_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=142 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
@@ -59,7 +64,7 @@ trap "rm -rf \"\$folder\"" EXIT
 copy_program "$built" "$folder" "$settings"
 # A window without a field is offered from the window manager'"'"'s list of windows.
 manager=
-if [ "$mode" = terminal ]; then
+if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
     openbox >/dev/null 2>&1 &
     manager=$!
     # Started before it manages the screen, the window could be mapped as it takes over.
@@ -78,5 +83,5 @@ if [ "$mode" = keyboard ]; then
 fi
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first;
 # -B: the drivers import each other, and leave no bytecode in the sources.
-/usr/bin/python3 -B "$driver" "$mode" "$id" "$folder" $line_edit
+/usr/bin/python3 -B "$driver" "${mode%_signs}" "$id" "$folder" $line_edit
 ' "$built" "$mode" "$settings" "$driver" "$line_edit"
