@@ -14,12 +14,15 @@
 # it, and into the Qt field LINE_EDIT_WINDOW
 # (other_window_on_bus.py); "mousepad_signs" and "terminal_signs", a text of "«", "é",
 # "œ", "€", "»", "Ç" and a line break written wholly by switch on the frequency
-# keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py). The program runs from a folder of its own, so its
+# keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py);
+# "clipboard", a text sent to the field of KEY_FIELD_WINDOW, which the bus cannot edit,
+# in a window no window manager lists: it goes to the clipboard (clipboard_on_bus.py). The program runs from a folder of its own, so its
 # settings file and its sent texts file are the test's.
 # Exits 77 (skipped) when no accessibility bus can be started, or an application a
 # mode writes into is missing.
 # Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal|mousepad_signs|terminal_signs
 #        switch_window_test.sh PROGRAM_FOLDER qtfield LINE_EDIT_WINDOW
+#        switch_window_test.sh PROGRAM_FOLDER clipboard KEY_FIELD_WINDOW
 set -eu
 built=$1
 mode=$2
@@ -31,6 +34,7 @@ driver=$here/switch_on_bus.py
 [ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
 case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
 case $mode in *_signs) driver=$here/signs_sent_on_bus.py ;; esac
+[ "$mode" = clipboard ] && driver=$here/clipboard_on_bus.py
 if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
     command -v openbox >/dev/null || { echo "switch test: openbox is missing"; exit 77; }
 fi
@@ -49,6 +53,7 @@ terminal) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=138 ;;
 qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
 mousepad_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=141 ;;
 terminal_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=142 ;;
+clipboard) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=143 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
