@@ -3,9 +3,9 @@
 #include "app/platform/DesktopDestinations.h"
 
 #include "app/platform/BusFields.h"
-#include "app/platform/DestinationTexts.h"
 #include "app/platform/KeyTyping.h"
 #include "app/platform/WindowList.h"
+#include "send/DestinationNames.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -53,7 +53,7 @@ public:
 
     std::optional<std::string> unavailable() const override {
         if (!m_bus.connected() && !m_windows)
-            return std::string(texts::NoBus);
+            return std::string(send::kBusSilent);
         return std::nullopt;
     }
 
@@ -102,28 +102,28 @@ public:
     Delivery send(const Destination& destination, const std::string& text,
                   bool withReturn) override {
         if (destination.password)
-            return failed(texts::Password);
+            return failed(send::kPasswordNotWritten);
         if (isWindow(destination)) {
             if (!m_windows || !m_windows->exists(windowOf(destination)))
-                return failed(texts::Gone);
+                return failed(send::kGone);
             return typeInto(destination, text, withReturn);
         }
         if (!m_bus.knows(destination.id))
-            return failed(texts::Gone);
+            return failed(send::kGone);
         if (destination.way == Way::Bus) {
             switch (m_bus.insert(destination.id, text).outcome) {
             case BusWrite::Outcome::Written:
                 break;
             case BusWrite::Outcome::Gone:
-                return failed(texts::Gone);
+                return failed(send::kGone);
             case BusWrite::Outcome::NotResponding:
-                return failed(texts::NotResponding);
+                return failed(send::kNotResponding);
             case BusWrite::Outcome::Password:
-                return failed(texts::Password);
+                return failed(send::kPasswordNotWritten);
             case BusWrite::Outcome::Refused:
-                return failed(texts::Refused);
+                return failed(send::kRefused);
             case BusWrite::Outcome::NotArrived:
-                return failed(texts::NotArrived);
+                return failed(send::kNotArrived);
             }
             Delivery delivery;
             delivery.outcome = Delivery::Outcome::Sent;
@@ -208,12 +208,12 @@ private:
 
     Delivery typeInto(const Destination& destination, const std::string& text, bool withReturn) {
         if (!canType())
-            return failed(texts::NoKeys);
+            return failed(send::kNoKeys);
         if (!windowOf(destination))
-            return failed(texts::Gone);
+            return failed(send::kGone);
         if (!raiseAndFocus(destination)) {
             giveFocusBack();
-            return failed(texts::NoFocus);
+            return failed(send::kNoFocus);
         }
         m_keys->type(text);
         Delivery delivery;
