@@ -58,6 +58,13 @@ void FakeDestinations::choose(const send::Destination& destination) {
     m_focused = destination.id;
 }
 
+std::optional<send::Destination> FakeDestinations::current(const send::Destination& destination) {
+    const Field* field = find(destination.id);
+    if (!field || field->gone)
+        return std::nullopt;
+    return field->destination;
+}
+
 send::Delivery FakeDestinations::send(const send::Destination& destination,
                                       const std::string& text, bool withReturn) {
     using Outcome = send::Delivery::Outcome;
