@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <string_view>
 #include <thread>
 
 namespace letrano::app {
@@ -28,6 +29,9 @@ constexpr int MaxDepth = 24;
 constexpr int MaxObjectsPerApplication = 1500;
 // Ancestors climbed from a field to its window.
 constexpr int MaxAncestors = 64;
+// What is heard of the windows of the fields handed out; heard, the applications send them.
+constexpr const char* WindowEvents[] = {"object:property-change:accessible-name",
+                                        "object:state-changed:defunct"};
 
 struct Unref {
     void operator()(gpointer object) const {
@@ -140,10 +144,15 @@ struct BusFields::State {
     std::shared_future<bool> joined;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
-    // The fields handed out, by id, each holding its bus object and its process.
+    AtspiEventListener* windowListener = nullptr;
+    // The fields handed out, by id, each holding its bus object and its process, and what
+    // the bus's events told of it since: its window's title, and that it has gone.
     struct Held {
         Ref<AtspiAccessible> object;
         unsigned process = 0;
+        std::string frame; // the id of its window
+        std::string window;
+        bool gone = false;
     };
     std::map<std::string, Held> known;
     std::optional<BusField> lastFocused;
@@ -154,8 +163,8 @@ struct BusFields::State {
     bool ready();
     unsigned processOf(AtspiAccessible* accessible);
     std::optional<BusField> describe(AtspiAccessible* field, AtspiRole role);
-    void place(AtspiAccessible* field, BusField& found);
-    void remember(AtspiAccessible* accessible, const BusField& field);
+    std::string place(AtspiAccessible* field, BusField& found);
+    void remember(AtspiAccessible* accessible, const BusField& field, std::string frame);
     void walk(AtspiAccessible* frame, const std::string& application, unsigned process,
               std::vector<BusField>& found, std::size_t limit, int& objects);
 };
@@ -173,10 +182,33 @@ void focusChanged(AtspiEvent* event, void* data) {
     if (error)
         return;
     if (auto field = state->describe(event->source, role)) {
-        state->place(event->source, *field);
-        state->remember(event->source, *field);
+        std::string frame = state->place(event->source, *field);
+        state->remember(event->source, *field, std::move(frame));
         state->lastFocused = std::move(field);
     }
+}
+
+// A window of a field handed out took a new title, or a field or its window has gone:
+// the events say so, and nothing is asked of the application.
+void windowChanged(AtspiEvent* event, void* data) {
+    if (!event || !event->source || !event->type)
+        return;
+    auto* state = static_cast<BusFields::State*>(data);
+    const std::string source = idOf(event->source);
+    if (std::string_view(event->type).find(":defunct") != std::string_view::npos) {
+        if (event->detail1 != 1)
+            return;
+        for (auto& [id, held] : state->known)
+            if (id == source || held.frame == source)
+                held.gone = true;
+        return;
+    }
+    if (!G_VALUE_HOLDS_STRING(&event->any_data))
+        return;
+    const char* name = g_value_get_string(&event->any_data);
+    for (auto& [id, held] : state->known)
+        if (held.frame == source)
+            held.window = name ? name : "";
 }
 
 } // namespace
@@ -207,6 +239,9 @@ bool BusFields::State::ready() {
     listener = atspi_event_listener_new(focusChanged, this, nullptr);
     CallError error;
     connected = atspi_event_listener_register(listener, "object:state-changed:focused", error.out());
+    windowListener = atspi_event_listener_new(windowChanged, this, nullptr);
+    for (const char* event : WindowEvents)
+        atspi_event_listener_register(windowListener, event, nullptr);
     return connected;
 }
 
@@ -244,8 +279,10 @@ std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, Atspi
     return found;
 }
 
-// A focused field's window and application: the ancestor just under the application.
-void BusFields::State::place(AtspiAccessible* field, BusField& found) {
+// A focused field's window and application: the ancestor just under the application,
+// whose id is returned.
+std::string BusFields::State::place(AtspiAccessible* field, BusField& found) {
+    std::string frame;
     Ref<AtspiAccessible> node(static_cast<AtspiAccessible*>(g_object_ref(field)));
     for (int step = 0; step < MaxAncestors; ++step) {
         CallError error;
@@ -255,17 +292,23 @@ void BusFields::State::place(AtspiAccessible* field, BusField& found) {
         if (atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION) {
             found.destination.window = text(atspi_accessible_get_name(node.get(), nullptr));
             found.destination.application = text(atspi_accessible_get_name(parent.get(), nullptr));
+            frame = idOf(node.get());
             break;
         }
         node = std::move(parent);
     }
     found.processId = processOf(field);
+    return frame;
 }
 
-void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field) {
+void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field,
+                                std::string frame) {
     Held& held = known[field.destination.id];
     held.object.reset(static_cast<AtspiAccessible*>(g_object_ref(accessible)));
     held.process = field.processId;
+    held.frame = std::move(frame);
+    held.window = field.destination.window;
+    held.gone = false;
 }
 
 void BusFields::State::walk(AtspiAccessible* frame, const std::string& application,
@@ -292,7 +335,7 @@ void BusFields::State::walk(AtspiAccessible* frame, const std::string& applicati
                 field->destination.application = application;
                 field->destination.window = window;
                 field->processId = process;
-                remember(node, *field);
+                remember(node, *field, idOf(frame));
                 found.push_back(std::move(*field));
             }
             continue;
@@ -319,6 +362,11 @@ BusFields::~BusFields() {
     if (m_state->listener) {
         atspi_event_listener_deregister(m_state->listener, "object:state-changed:focused", nullptr);
         g_object_unref(m_state->listener);
+    }
+    if (m_state->windowListener) {
+        for (const char* event : WindowEvents)
+            atspi_event_listener_deregister(m_state->windowListener, event, nullptr);
+        g_object_unref(m_state->windowListener);
     }
 }
 
@@ -454,6 +502,13 @@ bool BusFields::activate(const std::string& id) {
         if (text(atspi_action_get_action_name(action.get(), i, nullptr)) == "activate")
             return atspi_action_do_action(action.get(), i, nullptr);
     return false;
+}
+
+std::optional<BusFieldNow> BusFields::now(const std::string& id) const {
+    auto it = m_state->known.find(id);
+    if (it == m_state->known.end())
+        return std::nullopt;
+    return BusFieldNow{it->second.window, it->second.gone};
 }
 
 unsigned BusFields::processOf(const std::string& id) const {

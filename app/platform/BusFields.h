@@ -17,6 +17,12 @@ struct BusField {
     unsigned processId = 0;         // whose window it is in, to find that window on X11
 };
 
+// What the bus's events told of a field since it was handed out.
+struct BusFieldNow {
+    std::string window; // its window's title now
+    bool gone = false;
+};
+
 // What became of a write through the bus.
 struct BusWrite {
     enum class Outcome { Written, Gone, NotResponding, Password, Refused, NotArrived };
@@ -52,6 +58,9 @@ public:
     void focus(const std::string& id);
     // The field's default action (an entry's "activate"); false when it has none.
     bool activate(const std::string& id);
+    // What the bus told of the field since; nothing when the id is not known. No
+    // application is asked.
+    std::optional<BusFieldNow> now(const std::string& id) const;
     // The process whose field it is, 0 when unknown.
     unsigned processOf(const std::string& id) const;
 

@@ -91,6 +91,30 @@ public:
         return found;
     }
 
+    // From what the bus's events told and the window manager's list, asking no other
+    // application: a title changes as the window says, a field has gone with its window.
+    std::optional<Destination> current(const Destination& destination) override {
+        Destination now = destination;
+        if (isWindow(destination)) {
+            if (!m_windows)
+                return now;
+            std::optional<std::string> title = m_windows->titleOf(windowOf(destination));
+            if (!title)
+                return std::nullopt;
+            now.window = std::move(*title);
+            return now;
+        }
+        const std::optional<BusFieldNow> heard = m_bus.now(destination.id);
+        if (!heard)
+            return now;
+        const unsigned process = m_bus.processOf(destination.id);
+        if (heard->gone ||
+            (m_windows && process && m_windows->hasWindowOf(process) == std::optional(false)))
+            return std::nullopt;
+        now.window = heard->window;
+        return now;
+    }
+
     void choose(const Destination& destination) override {
         if (destination.password)
             return;

@@ -16,7 +16,9 @@
 # "œ", "€", "»", "Ç" and a line break written wholly by switch on the frequency
 # keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py);
 # "clipboard", a text sent to the field of KEY_FIELD_WINDOW, which the bus cannot edit,
-# in a window no window manager lists: it goes to the clipboard (clipboard_on_bus.py). The program runs from a folder of its own, so its
+# in a window no window manager lists: it goes to the clipboard (clipboard_on_bus.py);
+# "mousepad_followed", the "mousepad" send under openbox, then the line under the
+# notepad follows the editor's new title and its closing (mousepad_on_bus.py). The program runs from a folder of its own, so its
 # settings file and its sent texts file are the test's.
 # Exits 77 (skipped) when no accessibility bus can be started, or an application a
 # mode writes into is missing.
@@ -31,11 +33,12 @@ here=$(dirname "$0")
 driver=$here/switch_on_bus.py
 [ "$mode" = letters ] && driver=$here/letters_on_bus.py
 [ "$mode" = send ] && driver=$here/send_on_bus.py
-[ "$mode" = mousepad ] && driver=$here/mousepad_on_bus.py
+case $mode in mousepad | mousepad_followed) driver=$here/mousepad_on_bus.py ;; esac
 case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
 case $mode in *_signs) driver=$here/signs_sent_on_bus.py ;; esac
 [ "$mode" = clipboard ] && driver=$here/clipboard_on_bus.py
-if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
+case $mode in terminal | terminal_signs | mousepad_followed) managed=1 ;; *) managed= ;; esac
+if [ -n "$managed" ]; then
     command -v openbox >/dev/null || { echo "switch test: openbox is missing"; exit 77; }
 fi
 
@@ -54,6 +57,7 @@ qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
 mousepad_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=141 ;;
 terminal_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=142 ;;
 clipboard) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=143 ;;
+mousepad_followed) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=145 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
@@ -69,7 +73,7 @@ trap "rm -rf \"\$folder\"" EXIT
 copy_program "$built" "$folder" "$settings"
 # A window without a field is offered from the window manager'"'"'s list of windows.
 manager=
-if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
+case $mode in terminal | terminal_signs | mousepad_followed)
     openbox >/dev/null 2>&1 &
     manager=$!
     # Started before it manages the screen, the window could be mapped as it takes over.
@@ -77,7 +81,8 @@ if [ "$mode" = terminal ] || [ "$mode" = terminal_signs ]; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.1
     done
-fi
+    ;;
+esac
 "$folder/letrano" &
 pid=$!
 trap "kill $pid $manager 2>/dev/null || true; wait $pid $manager 2>/dev/null || true; rm -rf \"\$folder\"" EXIT
