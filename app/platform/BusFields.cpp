@@ -141,7 +141,12 @@ std::string busNameOf(AtspiAccessible* accessible) {
 struct BusFields::State {
     // Whether atspi_init succeeded, once it has returned; the thread that calls it is left
     // to itself if the bus never answers.
-    std::shared_future<bool> joined;
+    struct Joined {
+        bool connected = false;
+        AtspiEventListener* focus = nullptr;
+        AtspiEventListener* windows = nullptr;
+    };
+    std::shared_future<Joined> joined;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
     AtspiEventListener* windowListener = nullptr;
@@ -216,9 +221,21 @@ void windowChanged(AtspiEvent* event, void* data) {
 void BusFields::State::start() {
     // Set before joining, so that the calls atspi_init makes are bounded too.
     atspi_set_timeout(CallTimeoutMs, -1);
-    std::packaged_task<bool()> join([] {
+    // The listeners are registered there too: the registry is told of each with no
+    // timeout of ours. The events they hear come on the window's thread.
+    std::packaged_task<Joined()> join([this] {
+        Joined done;
         const int init = atspi_init();
-        return init == 0 || init == 1;
+        if (init != 0 && init != 1)
+            return done;
+        done.windows = atspi_event_listener_new(windowChanged, this, nullptr);
+        for (const char* event : WindowEvents)
+            atspi_event_listener_register(done.windows, event, nullptr);
+        done.focus = atspi_event_listener_new(focusChanged, this, nullptr);
+        CallError error;
+        done.connected =
+            atspi_event_listener_register(done.focus, "object:state-changed:focused", error.out());
+        return done;
     });
     joined = join.get_future().share();
     std::thread(std::move(join)).detach();
@@ -232,16 +249,11 @@ bool BusFields::State::ready() {
         return connected;
     if (joined.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    const bool ok = joined.get();
+    const Joined done = joined.get();
     joined = {};
-    if (!ok)
-        return false;
-    listener = atspi_event_listener_new(focusChanged, this, nullptr);
-    CallError error;
-    connected = atspi_event_listener_register(listener, "object:state-changed:focused", error.out());
-    windowListener = atspi_event_listener_new(windowChanged, this, nullptr);
-    for (const char* event : WindowEvents)
-        atspi_event_listener_register(windowListener, event, nullptr);
+    listener = done.focus;
+    windowListener = done.windows;
+    connected = done.connected;
     return connected;
 }
 

@@ -2,16 +2,19 @@
 # SPDX-FileCopyrightText: 2027 Letrano maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program with "Écrire dans les autres applications" ticked, started while the
-# accessibility bus takes connections and never answers (its daemon stopped with
-# SIGSTOP), on a virtual screen with a session bus of the test's own: the window must
+# accessibility bus takes connections and never answers, on a virtual screen with a
+# session bus of the test's own: "daemon", the bus's daemon stopped with SIGSTOP;
+# "registry", the bus answers but its registry, which every listener is told to, is
+# stopped. The window must
 # show within five seconds and go on drawing its scan (two pictures of it a second and
 # a half apart differ); once the bus goes on, SIGTERM ends the program within two
 # seconds. Qt's own accessibility is left off, as on a desktop without a screen reader:
 # when it is on from the start, Qt itself waits for such a bus.
 # Exits 77 (skipped) when no accessibility bus can be started.
-# Usage: stalled_bus_window_test.sh PROGRAM_FOLDER
+# Usage: stalled_bus_window_test.sh PROGRAM_FOLDER daemon|registry
 set -eu
 built=$1
+stopped=$2
 here=$(dirname "$0")
 
 . "$here/window_session.sh"
@@ -26,15 +29,26 @@ HOME=$runtime/home XDG_CONFIG_HOME=$runtime/home/.config XDG_RUNTIME_DIR=$runtim
 dbus-run-session -- xvfb-run -a -n 140 -s "-screen 0 1024x768x24" sh -eu -c '
 here=$1
 folder=$2
+stopped=$3
 fail() { echo "stalled bus test: $*"; exit 1; }
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1; then
     echo "stalled bus test: the accessibility bus did not start"
     exit 77
 fi
-# The daemon of this session'"'"'s accessibility bus, known by its socket in the runtime folder.
-daemon=$(pgrep -f "accessibility.conf.*$XDG_RUNTIME_DIR/at-spi/bus" | head -n 1 || true)
-[ -n "$daemon" ] || fail "the accessibility bus daemon was not found"
+# This session'"'"'s own: the bus daemon known by its socket in the runtime folder, the
+# registry (started by a question to it) by the runtime folder it was given.
+if [ "$stopped" = daemon ]; then
+    daemon=$(pgrep -f "accessibility.conf.*$XDG_RUNTIME_DIR/at-spi/bus" | head -n 1 || true)
+else
+    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount"
+    daemon=
+    for candidate in $(pgrep -f at-spi2-registryd || true); do
+        grep -qz "^XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR\$" "/proc/$candidate/environ" 2>/dev/null &&
+            daemon=$candidate
+    done
+fi
+[ -n "$daemon" ] || fail "the accessibility bus $stopped was not found"
 kill -STOP "$daemon"
 "$folder/letrano" &
 pid=$!
@@ -56,4 +70,4 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "stalled bus test: the window showed and went on drawing; it ended within two seconds"
-' stalled-bus-test "$here" "$runtime/program"
+' stalled-bus-test "$here" "$runtime/program" "$stopped"
