@@ -21,6 +21,18 @@ inline constexpr const char* kNoField = "Aucune application ne montre de champ o
 inline constexpr const char* kSendFailed = "Le texte n'a pas pu être envoyé";
 inline constexpr const char* kSentSaid = "envoyé";
 
+// What the desktop's side says, in one line, when a text could not go where the user chose.
+inline constexpr const char* kBusSilent =
+    "Le bus d'accessibilité ne répond pas : impossible d'écrire dans les autres applications";
+inline constexpr const char* kGone = "La destination n'existe plus";
+inline constexpr const char* kNotResponding = "La destination ne répond pas";
+inline constexpr const char* kRefused = "Ce champ n'accepte pas de texte";
+inline constexpr const char* kNotArrived = "Le texte n'est pas arrivé en entier dans la destination";
+inline constexpr const char* kPasswordNotWritten =
+    "Letrano n'écrit jamais dans un champ de mot de passe";
+inline constexpr const char* kNoKeys = "Les touches ne peuvent pas être envoyées à cette fenêtre";
+inline constexpr const char* kNoFocus = "La fenêtre de destination n'a pas pris le clavier";
+
 // "Mousepad – Sans titre 1": the application, an en dash and the window's title, then
 // the field's name when it says more than they do.
 std::string destinationName(const Destination& destination);

@@ -50,6 +50,13 @@ public:
     // Every place that can be written into now, the last focused first: the editable
     // fields of other applications' windows, and on X11 the windows without one.
     virtual std::vector<Destination> list() = 0;
+    // The destination as the desktop shows it now, its window's title perhaps changed, or
+    // nothing once it has gone; as it was where the desktop cannot tell. Asked after
+    // every event: it answers from what it already knows, without waiting on another
+    // application.
+    virtual std::optional<Destination> current(const Destination& destination) {
+        return destination;
+    }
     // The user chose it: on X11 its window is raised and focused.
     virtual void choose(const Destination& destination) = 0;
     // Puts `text` into the destination at its caret, then Return when `withReturn`.

@@ -96,7 +96,7 @@ std::string Sending::line() const {
     if (const std::optional<std::string> why = m_port->unavailable())
         return *why;
     if (m_destination)
-        return destinationLine(*m_destination);
+        return m_destinationGone ? kGone : destinationLine(*m_destination);
     return m_focused && m_focused->password ? kPasswordFocused : kNoDestination;
 }
 
@@ -105,6 +105,7 @@ void Sending::afterEvent() {
         return;
     if (!m_notice.empty() && m_notepad.editCount() != m_editsAtNotice)
         m_notice.clear();
+    followDestination();
     std::optional<Destination> focused = m_port->lastFocused();
     if (focused == m_focused)
         return;
@@ -119,9 +120,23 @@ void Sending::afterEvent() {
     m_notice.clear();
     // A password field is never a destination: the line says why there is none.
     if (m_focused && m_focused->password)
-        m_destination.reset();
+        setDestination(std::nullopt);
     else if (m_focused)
-        m_destination = m_focused;
+        setDestination(m_focused);
+}
+
+void Sending::followDestination() {
+    if (!m_destination)
+        return;
+    std::optional<Destination> now = m_port->current(*m_destination);
+    m_destinationGone = !now;
+    if (now && *now != *m_destination)
+        m_destination = std::move(now);
+}
+
+void Sending::setDestination(std::optional<Destination> destination) {
+    m_destination = std::move(destination);
+    m_destinationGone = false;
 }
 
 void Sending::send() {
@@ -198,7 +213,7 @@ void Sending::pagePressed(int button) {
     if (index < 0)
         return;
     const Destination& chosen = m_offered[static_cast<std::size_t>(index)];
-    m_destination = chosen;
+    setDestination(chosen);
     m_notice.clear();
     m_port->choose(chosen);
     say(destinationName(chosen));

@@ -63,6 +63,9 @@ public:
 
 private:
     void showKeys();
+    // The destination as the desktop shows it now: its new title, or that it has gone.
+    void followDestination();
+    void setDestination(std::optional<Destination> destination);
     void hidePage();
     void say(const std::string& text);
     void delivered(const Delivery& delivery, const std::string& text);
@@ -77,6 +80,8 @@ private:
     SentTexts m_sent;
     std::function<std::string()> m_date;
     std::optional<Destination> m_destination;
+    // The desktop said the destination has gone: the line says so.
+    bool m_destinationGone = false;
     // The last field the desktop said had the focus, to see it change.
     std::optional<Destination> m_focused;
     std::vector<Destination> m_offered;

@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
+#include <string_view>
+#include <thread>
 
 namespace letrano::app {
 
@@ -15,12 +19,19 @@ namespace {
 
 // A call to another application gives up after this long: a stopped one costs this.
 constexpr int CallTimeoutMs = 1000;
+// Joining the bus waits this long for it on the window's thread: libdbus waits without
+// end for a bus that takes the connection and never answers, so the joining goes on in
+// a thread of its own, and the fields come once it is done.
+constexpr auto JoinWait = std::chrono::milliseconds(500);
 // A walk of one application goes no deeper and looks at no more objects than this, so
 // that a huge tree (a spreadsheet, a long list) does not stall the window.
 constexpr int MaxDepth = 24;
 constexpr int MaxObjectsPerApplication = 1500;
 // Ancestors climbed from a field to its window.
 constexpr int MaxAncestors = 64;
+// What is heard of the windows of the fields handed out; heard, the applications send them.
+constexpr const char* WindowEvents[] = {"object:property-change:accessible-name",
+                                        "object:state-changed:defunct"};
 
 struct Unref {
     void operator()(gpointer object) const {
@@ -128,12 +139,25 @@ std::string busNameOf(AtspiAccessible* accessible) {
 } // namespace
 
 struct BusFields::State {
+    // Whether atspi_init succeeded, once it has returned; the thread that calls it is left
+    // to itself if the bus never answers.
+    struct Joined {
+        bool connected = false;
+        AtspiEventListener* focus = nullptr;
+        AtspiEventListener* windows = nullptr;
+    };
+    std::shared_future<Joined> joined;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
-    // The fields handed out, by id, each holding its bus object and its process.
+    AtspiEventListener* windowListener = nullptr;
+    // The fields handed out, by id, each holding its bus object and its process, and what
+    // the bus's events told of it since: its window's title, and that it has gone.
     struct Held {
         Ref<AtspiAccessible> object;
         unsigned process = 0;
+        std::string frame; // the id of its window
+        std::string window;
+        bool gone = false;
     };
     std::map<std::string, Held> known;
     std::optional<BusField> lastFocused;
@@ -141,10 +165,11 @@ struct BusFields::State {
     std::map<std::string, unsigned> processOfBusName;
 
     void start();
+    bool ready();
     unsigned processOf(AtspiAccessible* accessible);
     std::optional<BusField> describe(AtspiAccessible* field, AtspiRole role);
-    void place(AtspiAccessible* field, BusField& found);
-    void remember(AtspiAccessible* accessible, const BusField& field);
+    std::string place(AtspiAccessible* field, BusField& found);
+    void remember(AtspiAccessible* accessible, const BusField& field, std::string frame);
     void walk(AtspiAccessible* frame, const std::string& application, unsigned process,
               std::vector<BusField>& found, std::size_t limit, int& objects);
 };
@@ -162,24 +187,74 @@ void focusChanged(AtspiEvent* event, void* data) {
     if (error)
         return;
     if (auto field = state->describe(event->source, role)) {
-        state->place(event->source, *field);
-        state->remember(event->source, *field);
+        std::string frame = state->place(event->source, *field);
+        state->remember(event->source, *field, std::move(frame));
         state->lastFocused = std::move(field);
     }
+}
+
+// A window of a field handed out took a new title, or a field or its window has gone:
+// the events say so, and nothing is asked of the application.
+void windowChanged(AtspiEvent* event, void* data) {
+    if (!event || !event->source || !event->type)
+        return;
+    auto* state = static_cast<BusFields::State*>(data);
+    const std::string source = idOf(event->source);
+    if (std::string_view(event->type).find(":defunct") != std::string_view::npos) {
+        if (event->detail1 != 1)
+            return;
+        for (auto& [id, held] : state->known)
+            if (id == source || held.frame == source)
+                held.gone = true;
+        return;
+    }
+    if (!G_VALUE_HOLDS_STRING(&event->any_data))
+        return;
+    const char* name = g_value_get_string(&event->any_data);
+    for (auto& [id, held] : state->known)
+        if (held.frame == source)
+            held.window = name ? name : "";
 }
 
 } // namespace
 
 void BusFields::State::start() {
-    const int init = atspi_init();
-    connected = init == 0 || init == 1;
-    if (!connected)
-        return;
+    // Set before joining, so that the calls atspi_init makes are bounded too.
     atspi_set_timeout(CallTimeoutMs, -1);
-    listener = atspi_event_listener_new(focusChanged, this, nullptr);
-    CallError error;
-    if (!atspi_event_listener_register(listener, "object:state-changed:focused", error.out()))
-        connected = false;
+    // The listeners are registered there too: the registry is told of each with no
+    // timeout of ours. The events they hear come on the window's thread.
+    std::packaged_task<Joined()> join([this] {
+        Joined done;
+        const int init = atspi_init();
+        if (init != 0 && init != 1)
+            return done;
+        done.windows = atspi_event_listener_new(windowChanged, this, nullptr);
+        for (const char* event : WindowEvents)
+            atspi_event_listener_register(done.windows, event, nullptr);
+        done.focus = atspi_event_listener_new(focusChanged, this, nullptr);
+        CallError error;
+        done.connected =
+            atspi_event_listener_register(done.focus, "object:state-changed:focused", error.out());
+        return done;
+    });
+    joined = join.get_future().share();
+    std::thread(std::move(join)).detach();
+    joined.wait_for(JoinWait);
+    ready();
+}
+
+// Once joined, the focus is followed: true from then on.
+bool BusFields::State::ready() {
+    if (connected || !joined.valid())
+        return connected;
+    if (joined.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    const Joined done = joined.get();
+    joined = {};
+    listener = done.focus;
+    windowListener = done.windows;
+    connected = done.connected;
+    return connected;
 }
 
 unsigned BusFields::State::processOf(AtspiAccessible* accessible) {
@@ -216,8 +291,10 @@ std::optional<BusField> BusFields::State::describe(AtspiAccessible* field, Atspi
     return found;
 }
 
-// A focused field's window and application: the ancestor just under the application.
-void BusFields::State::place(AtspiAccessible* field, BusField& found) {
+// A focused field's window and application: the ancestor just under the application,
+// whose id is returned.
+std::string BusFields::State::place(AtspiAccessible* field, BusField& found) {
+    std::string frame;
     Ref<AtspiAccessible> node(static_cast<AtspiAccessible*>(g_object_ref(field)));
     for (int step = 0; step < MaxAncestors; ++step) {
         CallError error;
@@ -227,17 +304,23 @@ void BusFields::State::place(AtspiAccessible* field, BusField& found) {
         if (atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION) {
             found.destination.window = text(atspi_accessible_get_name(node.get(), nullptr));
             found.destination.application = text(atspi_accessible_get_name(parent.get(), nullptr));
+            frame = idOf(node.get());
             break;
         }
         node = std::move(parent);
     }
     found.processId = processOf(field);
+    return frame;
 }
 
-void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field) {
+void BusFields::State::remember(AtspiAccessible* accessible, const BusField& field,
+                                std::string frame) {
     Held& held = known[field.destination.id];
     held.object.reset(static_cast<AtspiAccessible*>(g_object_ref(accessible)));
     held.process = field.processId;
+    held.frame = std::move(frame);
+    held.window = field.destination.window;
+    held.gone = false;
 }
 
 void BusFields::State::walk(AtspiAccessible* frame, const std::string& application,
@@ -264,7 +347,7 @@ void BusFields::State::walk(AtspiAccessible* frame, const std::string& applicati
                 field->destination.application = application;
                 field->destination.window = window;
                 field->processId = process;
-                remember(node, *field);
+                remember(node, *field, idOf(frame));
                 found.push_back(std::move(*field));
             }
             continue;
@@ -292,15 +375,23 @@ BusFields::~BusFields() {
         atspi_event_listener_deregister(m_state->listener, "object:state-changed:focused", nullptr);
         g_object_unref(m_state->listener);
     }
+    if (m_state->windowListener) {
+        for (const char* event : WindowEvents)
+            atspi_event_listener_deregister(m_state->windowListener, event, nullptr);
+        g_object_unref(m_state->windowListener);
+    }
 }
 
 bool BusFields::connected() const { return m_state->connected; }
 
-std::optional<BusField> BusFields::lastFocused() { return m_state->lastFocused; }
+std::optional<BusField> BusFields::lastFocused() {
+    m_state->ready();
+    return m_state->lastFocused;
+}
 
 std::vector<BusField> BusFields::fields(std::size_t limit) {
     std::vector<BusField> found;
-    if (!m_state->connected)
+    if (!m_state->ready())
         return found;
     // The objects held are those of this list and the last focused field, no more.
     if (m_state->lastFocused) {
@@ -423,6 +514,13 @@ bool BusFields::activate(const std::string& id) {
         if (text(atspi_action_get_action_name(action.get(), i, nullptr)) == "activate")
             return atspi_action_do_action(action.get(), i, nullptr);
     return false;
+}
+
+std::optional<BusFieldNow> BusFields::now(const std::string& id) const {
+    auto it = m_state->known.find(id);
+    if (it == m_state->known.end())
+        return std::nullopt;
+    return BusFieldNow{it->second.window, it->second.gone};
 }
 
 unsigned BusFields::processOf(const std::string& id) const {

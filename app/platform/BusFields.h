@@ -17,6 +17,12 @@ struct BusField {
     unsigned processId = 0;         // whose window it is in, to find that window on X11
 };
 
+// What the bus's events told of a field since it was handed out.
+struct BusFieldNow {
+    std::string window; // its window's title now
+    bool gone = false;
+};
+
 // What became of a write through the bus.
 struct BusWrite {
     enum class Outcome { Written, Gone, NotResponding, Password, Refused, NotArrived };
@@ -25,7 +31,8 @@ struct BusWrite {
 
 // The text fields of the other applications on the accessibility bus (libatspi): the one
 // that last had the focus, followed through the bus's focus events on the GLib main loop
-// that Qt's event loop runs, and those a walk of the desktop finds. Every call to
+// that Qt's event loop runs, and those a walk of the desktop finds. Joining the bus waits
+// half a second at most, and goes on alone if the bus does not answer; every call to
 // another application is bounded by a timeout of about a second, and an application
 // that lets one expire is not asked again during that walk. Nothing of their text is
 // kept or logged: names, the caret and the text just written, to check it.
@@ -36,7 +43,7 @@ public:
     BusFields(const BusFields&) = delete;
     BusFields& operator=(const BusFields&) = delete;
 
-    // Whether the bus answered when the fields were first asked for.
+    // Whether the bus has been joined, and the focus is followed.
     bool connected() const;
     std::optional<BusField> lastFocused();
     // The editable fields of other applications, at most `limit`, the last focused first,
@@ -51,6 +58,9 @@ public:
     void focus(const std::string& id);
     // The field's default action (an entry's "activate"); false when it has none.
     bool activate(const std::string& id);
+    // What the bus told of the field since; nothing when the id is not known. No
+    // application is asked.
+    std::optional<BusFieldNow> now(const std::string& id) const;
     // The process whose field it is, 0 when unknown.
     unsigned processOf(const std::string& id) const;
 

@@ -3,9 +3,9 @@
 #include "app/platform/DesktopDestinations.h"
 
 #include "app/platform/BusFields.h"
-#include "app/platform/DestinationTexts.h"
 #include "app/platform/KeyTyping.h"
 #include "app/platform/WindowList.h"
+#include "send/DestinationNames.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -46,19 +46,20 @@ public:
         m_restore->setSingleShot(true);
         m_restore->setInterval(RestoreDelayMs);
         QObject::connect(m_restore, &QTimer::timeout, m_restore, [this] { m_keys->restore(); });
-        announceAssistiveProgram();
+        announceOnceJoined();
     }
 
     ~DesktopDestinations() override { delete m_restore.data(); }
 
     std::optional<std::string> unavailable() const override {
         if (!m_bus.connected() && !m_windows)
-            return std::string(texts::NoBus);
+            return std::string(send::kBusSilent);
         return std::nullopt;
     }
 
     std::optional<Destination> lastFocused() override {
         auto field = m_bus.lastFocused();
+        announceOnceJoined();
         if (!field)
             return std::nullopt;
         return reachable(field->destination);
@@ -67,7 +68,9 @@ public:
     std::vector<Destination> list() override {
         std::vector<Destination> found;
         std::set<unsigned> withFields;
-        for (const BusField& field : m_bus.fields(MaxFields)) {
+        const std::vector<BusField> fields = m_bus.fields(MaxFields);
+        announceOnceJoined();
+        for (const BusField& field : fields) {
             withFields.insert(field.processId);
             if (!field.destination.password)
                 found.push_back(reachable(field.destination));
@@ -88,6 +91,30 @@ public:
         return found;
     }
 
+    // From what the bus's events told and the window manager's list, asking no other
+    // application: a title changes as the window says, a field has gone with its window.
+    std::optional<Destination> current(const Destination& destination) override {
+        Destination now = destination;
+        if (isWindow(destination)) {
+            if (!m_windows)
+                return now;
+            std::optional<std::string> title = m_windows->titleOf(windowOf(destination));
+            if (!title)
+                return std::nullopt;
+            now.window = std::move(*title);
+            return now;
+        }
+        const std::optional<BusFieldNow> heard = m_bus.now(destination.id);
+        if (!heard)
+            return now;
+        const unsigned process = m_bus.processOf(destination.id);
+        if (heard->gone ||
+            (m_windows && process && m_windows->hasWindowOf(process) == std::optional(false)))
+            return std::nullopt;
+        now.window = heard->window;
+        return now;
+    }
+
     void choose(const Destination& destination) override {
         if (destination.password)
             return;
@@ -99,28 +126,28 @@ public:
     Delivery send(const Destination& destination, const std::string& text,
                   bool withReturn) override {
         if (destination.password)
-            return failed(texts::Password);
+            return failed(send::kPasswordNotWritten);
         if (isWindow(destination)) {
             if (!m_windows || !m_windows->exists(windowOf(destination)))
-                return failed(texts::Gone);
+                return failed(send::kGone);
             return typeInto(destination, text, withReturn);
         }
         if (!m_bus.knows(destination.id))
-            return failed(texts::Gone);
+            return failed(send::kGone);
         if (destination.way == Way::Bus) {
             switch (m_bus.insert(destination.id, text).outcome) {
             case BusWrite::Outcome::Written:
                 break;
             case BusWrite::Outcome::Gone:
-                return failed(texts::Gone);
+                return failed(send::kGone);
             case BusWrite::Outcome::NotResponding:
-                return failed(texts::NotResponding);
+                return failed(send::kNotResponding);
             case BusWrite::Outcome::Password:
-                return failed(texts::Password);
+                return failed(send::kPasswordNotWritten);
             case BusWrite::Outcome::Refused:
-                return failed(texts::Refused);
+                return failed(send::kRefused);
             case BusWrite::Outcome::NotArrived:
-                return failed(texts::NotArrived);
+                return failed(send::kNotArrived);
             }
             Delivery delivery;
             delivery.outcome = Delivery::Outcome::Sent;
@@ -205,12 +232,12 @@ private:
 
     Delivery typeInto(const Destination& destination, const std::string& text, bool withReturn) {
         if (!canType())
-            return failed(texts::NoKeys);
+            return failed(send::kNoKeys);
         if (!windowOf(destination))
-            return failed(texts::Gone);
+            return failed(send::kGone);
         if (!raiseAndFocus(destination)) {
             giveFocusBack();
-            return failed(texts::NoFocus);
+            return failed(send::kNoFocus);
         }
         m_keys->type(text);
         Delivery delivery;
@@ -237,8 +264,13 @@ private:
     }
 
     // Qt applications, among others, show their widgets on the bus only once told that an
-    // assistive program runs.
-    static void announceAssistiveProgram() {
+    // assistive program runs; told so, they join the bus, and Qt waits for it on their
+    // window's thread, this program's included: they are told only once the bus has
+    // answered.
+    void announceOnceJoined() {
+        if (m_announced || !m_bus.connected())
+            return;
+        m_announced = true;
         QDBusMessage set = QDBusMessage::createMethodCall(
             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
@@ -252,6 +284,7 @@ private:
     std::unique_ptr<WindowList> m_windows;
     std::unique_ptr<KeyTyping> m_keys;
     QPointer<QTimer> m_restore;
+    bool m_announced = false;
 };
 
 } // namespace

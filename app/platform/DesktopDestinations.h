@@ -14,8 +14,9 @@ namespace letrano::app {
 // bus, and on X11 the windows of the window manager's list typed into with XTest, the
 // clipboard where neither reaches. When `parent` is a widget, its window is the one given
 // the focus back after keys were typed elsewhere; otherwise the first window of this
-// process that the window manager lists. Making it tells the desktop that an assistive
-// program runs (org.a11y.Status IsEnabled), so that Qt applications show their fields.
+// process that the window manager lists. Once the accessibility bus has answered, it
+// tells the desktop that an assistive program runs (org.a11y.Status IsEnabled), so that
+// Qt applications show their fields.
 std::unique_ptr<letrano::send::Destinations> makeDesktopDestinations(QObject* parent);
 
 } // namespace letrano::app

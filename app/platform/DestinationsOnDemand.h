@@ -20,6 +20,9 @@ public:
     std::optional<std::string> unavailable() const override { return made().unavailable(); }
     std::optional<send::Destination> lastFocused() override { return made().lastFocused(); }
     std::vector<send::Destination> list() override { return made().list(); }
+    std::optional<send::Destination> current(const send::Destination& destination) override {
+        return made().current(destination);
+    }
     void choose(const send::Destination& destination) override { made().choose(destination); }
     send::Delivery send(const send::Destination& destination, const std::string& text,
                         bool withReturn) override {

@@ -117,6 +117,27 @@ bool WindowList::exists(unsigned long window) {
     return false;
 }
 
+std::optional<std::string> WindowList::titleOf(unsigned long window) {
+    if (!exists(window))
+        return std::nullopt;
+    std::string title = stringProperty(m_display, window, "_NET_WM_NAME",
+                                       XInternAtom(m_display, "UTF8_STRING", False));
+    return title.empty() ? stringProperty(m_display, window, "WM_NAME", XA_STRING) : title;
+}
+
+std::optional<bool> WindowList::hasWindowOf(unsigned process) {
+    const auto listed =
+        cardinals(m_display, DefaultRootWindow(m_display), "_NET_CLIENT_LIST", XA_WINDOW);
+    if (listed.empty())
+        return std::nullopt;
+    for (unsigned long id : listed) {
+        const auto pid = cardinals(m_display, id, "_NET_WM_PID", XA_CARDINAL);
+        if (!pid.empty() && pid.front() == process)
+            return true;
+    }
+    return false;
+}
+
 unsigned long WindowList::active() {
     const auto values =
         cardinals(m_display, DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW", XA_WINDOW);

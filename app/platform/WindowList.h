@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     _XDisplay* display() const { return m_display; }
     std::vector<DesktopWindow> windows();
     bool exists(unsigned long window);
+    // The title of a window the list holds; nothing once it is not listed.
+    std::optional<std::string> titleOf(unsigned long window);
+    // Whether the list holds a window of the process; nothing when no window manager
+    // lists windows.
+    std::optional<bool> hasWindowOf(unsigned process);
     unsigned long active();
     // Asks the window manager to raise and focus `window`, then waits, a second at most,
     // until it is the active one, asking again now and then. False when it did not

@@ -55,14 +55,30 @@ def last_sent(folder):
     return text
 
 
+def showing_scan_box():
+    """The scan box shown now: the capitals have one of their own."""
+    return text_boxes(find_application())[0]
+
+
+def press_shown(zone, entry):
+    """press_on, in whichever scan box shows when the entry changes the case."""
+    wait_for(lambda: text_of(showing_scan_box()) == entry, FIND_SECONDS,
+             f'the scan never showed "{entry}"')
+    xdotool("mousemove", *zone, "click", "1")
+    wait_for(lambda: text_of(showing_scan_box()) != entry, 5, f'the scan stayed on "{entry}"')
+
+
 def send_by_switch(window, folder, steps, text, part):
-    """Writes `text` by `steps`, each a list of entries pressed by switch or a string
-    typed into the notepad, and sends it to the destination whose name holds `part`;
-    returns that name once the notepad is empty and the text is the last one sent."""
+    """Writes `text` by `steps`, each a list of entries pressed by switch, a string
+    typed into the notepad or a function given the rest zone that presses by switch,
+    and sends it to the destination whose name holds `part`; returns that name once the
+    notepad is empty and the text is the last one sent."""
     scan_box, notepad = text_boxes(find_application())
     zone = rest_zone_centre()
     for step in steps:
-        if isinstance(step, str):
+        if callable(step):
+            step(zone)
+        elif isinstance(step, str):
             xdotool("mousemove", "--window", window, "300", "450", "click", "1")
             xdotool("type", "--delay", "50", step)
         else:

@@ -16,6 +16,18 @@ fail() {
     exit 1
 }
 
+# within TRIES COMMAND...: runs COMMAND until it succeeds, TRIES times at most, a tenth of
+# a second apart; fails when it never did.
+within() {
+    tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1; then
     echo "send test: the accessibility bus did not start"
@@ -40,11 +52,7 @@ if [ "$mode" = wayland ]; then
     weston --backend=headless-backend.so --use-pixman --socket=letrano-test --idle-time=0 \
         >"$folder/weston.log" 2>&1 &
     pids="$pids $!"
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/letrano-test" ] && break
-        sleep 0.1
-    done
-    if [ ! -S "$XDG_RUNTIME_DIR/letrano-test" ]; then
+    if ! within 100 test -S "$XDG_RUNTIME_DIR/letrano-test"; then
         echo "send test (wayland): weston's headless backend did not start: $(tail -n 3 "$folder/weston.log")"
         exit 77
     fi
@@ -55,6 +63,9 @@ if [ "$mode" = wayland ]; then
 else
     openbox >/dev/null 2>&1 &
     pids="$pids $!"
+    # A window mapped while it takes over the screen may never be managed, nor shown.
+    manages_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    within 100 manages_screen || fail "openbox did not manage the screen"
 fi
 
 # The probe reads its commands from a pipe and writes its answers to a file.
@@ -71,26 +82,33 @@ ask() {
     before=$(wc -l <"$folder/answers")
     kill -0 "$probe_pid" 2>/dev/null || fail "the probe has ended"
     printf '%s\n' "$1" >&3
-    for _ in $(seq 300); do
-        reply=$(tail -n +$((before + 1)) "$folder/answers")
-        case $1 in
-        list) case $reply in *"end ms="*) printf '%s\n' "$reply"; return 0 ;; esac ;;
-        *) [ -n "$reply" ] && { printf '%s\n' "$reply"; return 0; } ;;
-        esac
-        sleep 0.1
-    done
-    fail "no answer to \"$1\""
+    within 300 answered "$1" || fail "no answer to \"$1\""
+    printf '%s\n' "$reply"
+}
+
+# answered COMMAND: whether the probe's whole answer to COMMAND is in, in $reply.
+answered() {
+    reply=$(tail -n +$((before + 1)) "$folder/answers")
+    case $1 in
+    list) case $reply in *"end ms="*) ;; *) return 1 ;; esac ;;
+    *) [ -n "$reply" ] ;;
+    esac
 }
 
 # wait_window NAME: prints the id of the visible window titled NAME, within 30 s.
 wait_window() {
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window titled \"$1\""
+    within 300 window_shown "$1" || fail "no window titled \"$1\""
+    echo "$id"
 }
+
+# window_shown NAME: whether a visible window is titled NAME, its id in $id.
+window_shown() {
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ]
+}
+
+# probe_has_keyboard: whether the probe's window is the active one.
+probe_has_keyboard() { [ "$(xdotool getactivewindow)" = "$probe_window" ]; }
 
 # number_of PATTERN LIST: the number the list gives the first entry matching PATTERN.
 number_of() {
@@ -147,19 +165,12 @@ terminal | terminal_fr)
     [ -n "$n" ] || fail "the terminal's window is not listed: $list"
     # The keyboard's mapping as the X server holds it (xkbcomp comes with Xvfb). A
     # reading that fails, as one may while the mapping changes, is made again.
-    for _ in $(seq 20); do
-        xkbcomp -xkb "$DISPLAY" "$folder/keymap.before" 2>/dev/null && break
-        sleep 0.1
-    done
-    [ -s "$folder/keymap.before" ] || fail "the keyboard's mapping could not be read"
+    within 20 xkbcomp -xkb "$DISPLAY" "$folder/keymap.before" 2>/dev/null ||
+        fail "the keyboard's mapping could not be read"
     sent=$(ask "sendreturn $n $text")
     case $sent in "sent return ms="*) ;; *) fail "the send by keys gave $sent" ;; esac
     printf '%b\n' "$text" >"$folder/expected"
-    for _ in $(seq 100); do
-        cmp -s "$folder/typed" "$folder/expected" && break
-        sleep 0.1
-    done
-    cmp -s "$folder/typed" "$folder/expected" ||
+    within 100 cmp -s "$folder/typed" "$folder/expected" ||
         fail "the terminal got $(od -c "$folder/typed" | head -n 20)"
     # Every character of Windows-1252, more than there are spare keycodes: some are
     # lent twice.
@@ -168,24 +179,15 @@ terminal | terminal_fr)
     sent=$(ask "sendreturn $n $every")
     case $sent in "sent return ms="*) ;; *) fail "the send of every character gave $sent" ;; esac
     printf '%s\n' "$every" >>"$folder/expected"
-    for _ in $(seq 100); do
-        cmp -s "$folder/typed" "$folder/expected" && break
-        sleep 0.1
-    done
-    cmp -s "$folder/typed" "$folder/expected" ||
+    within 100 cmp -s "$folder/typed" "$folder/expected" ||
         fail "the terminal got $(tail -n 1 "$folder/typed"), not $every"
-    for _ in $(seq 50); do
-        [ "$(xdotool getactivewindow)" = "$probe_window" ] && break
-        sleep 0.1
-    done
-    [ "$(xdotool getactivewindow)" = "$probe_window" ] ||
-        fail "the keyboard did not come back to the probe"
+    within 50 probe_has_keyboard || fail "the keyboard did not come back to the probe"
     # The spare keycodes lent to "œ", "€"... are given back a little after the typing.
-    for _ in $(seq 50); do
+    mapping_back() {
         xkbcomp -xkb "$DISPLAY" "$folder/keymap.after" 2>/dev/null || true
-        cmp -s "$folder/keymap.after" "$folder/keymap.before" && break
-        sleep 0.1
-    done
+        cmp -s "$folder/keymap.after" "$folder/keymap.before"
+    }
+    within 50 mapping_back || true
     diff "$folder/keymap.before" "$folder/keymap.after" >&2 ||
         fail "the keyboard's mapping was not given back"
     ;;
@@ -217,11 +219,7 @@ qt)
     sent=$(ask "send $n $line")
     case $sent in "sent ms="*) ;; *) fail "the send to the Qt field gave $sent" ;; esac
     printf '%s' "$line" >"$folder/expected"
-    for _ in $(seq 100); do
-        cmp -s "$folder/field" "$folder/expected" && break
-        sleep 0.1
-    done
-    cmp -s "$folder/field" "$folder/expected" || fail "the Qt field holds $(cat "$folder/field")"
+    within 100 cmp -s "$folder/field" "$folder/expected" || fail "the Qt field holds $(cat "$folder/field")"
     ;;
 password)
     zenity --password --title Secret >"$folder/password" 2>/dev/null &
@@ -246,10 +244,8 @@ password)
     done
     # Its OK button prints what the field holds: nothing.
     xdotool windowactivate --sync "$zenity_window" key Return
-    for _ in $(seq 100); do
-        kill -0 "$(pgrep -n zenity)" 2>/dev/null || break
-        sleep 0.1
-    done
+    zenity_ended() { ! kill -0 "$(pgrep -n zenity)" 2>/dev/null; }
+    within 100 zenity_ended || true
     [ "$(tr -d '\n' <"$folder/password")" = "" ] ||
         fail "the password field got $(cat "$folder/password")"
     ;;
@@ -314,26 +310,24 @@ choose)
         window=$(printf '0x%x' "${choice#* }")
         chosen=$(ask "choose $n")
         [ "$chosen" = chosen ] || fail "choose $n gave $chosen"
-        for _ in $(seq 50); do
+        raised_under_probe() {
             stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
             under_probe=$(printf '%s\n' $stacking | grep -v -x "$(printf '0x%x' "$probe_window")" | tail -n 1)
-            [ "$under_probe" = "$window" ] &&
-                [ "$(xdotool getactivewindow)" = "$probe_window" ] && break
-            sleep 0.1
-        done
+            [ "$under_probe" = "$window" ] && probe_has_keyboard
+        }
+        within 50 raised_under_probe || true
         [ "$under_probe" = "$window" ] || fail "choose $n raised $under_probe, not $window"
-        [ "$(xdotool getactivewindow)" = "$probe_window" ] ||
-            fail "the keyboard did not come back to the probe after choose $n"
+        probe_has_keyboard || fail "the keyboard did not come back to the probe after choose $n"
     done
     ;;
 wayland)
     mousepad >/dev/null 2>&1 &
     pids="$pids $!"
-    for _ in $(seq 100); do
+    editor_first() {
         list=$(ask list)
-        case $list in "1 bus mousepad | "*) break ;; esac
-        sleep 0.1
-    done
+        case $list in "1 bus mousepad | "*) ;; *) return 1 ;; esac
+    }
+    within 100 editor_first || true
     case $list in "1 bus mousepad | "*) ;; *) fail "the editor is not listed: $list" ;; esac
     sent=$(ask "send 1 $text")
     case $sent in "sent ms="*) ;; *) fail "the send through the bus gave $sent" ;; esac
@@ -350,12 +344,12 @@ wayland)
     zenity --entry --title Question >"$folder/entry" 2>/dev/null &
     entry_pid=$!
     pids="$pids $entry_pid"
-    for _ in $(seq 100); do
+    entry_listed() {
         list=$(ask list)
         n=$(number_of " bus zenity | Question | " "$list")
-        [ -n "$n" ] && break
-        sleep 0.1
-    done
+        [ -n "$n" ]
+    }
+    within 100 entry_listed || true
     [ -n "$n" ] || fail "the entry is not listed: $list"
     line='Ça coûte 5 € à sa sœur, « déjà »'
     returned=$(ask "sendreturn $n $line")

@@ -28,10 +28,6 @@
 # Exits 77 (skipped) when no accessibility bus can be started or an application is missing.
 # Usage: send_destinations_test.sh PROBE LINE_EDIT_WINDOW MODE
 set -eu
-if [ "${LETRANO_PROBE_SANITIZED:-}" = 1 ]; then
-    echo "send test: skipped, the probe built with the sanitizers now and then shows no window"
-    exit 77
-fi
 probe=$1
 line_edit=$2
 mode=$3
@@ -73,7 +69,8 @@ done
 # it every session shares one in the home folder, where another's bus may answer.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-trap 'rm -rf "$runtime"' EXIT
+# The session's services may still write their settings there as they end.
+trap 'rm -rf "$runtime" 2>/dev/null || { sleep 1; rm -rf "$runtime"; }' EXIT
 # A home of its own too: an editor killed by an earlier run would ask to restore its
 # session, and the applications keep their settings there.
 mkdir "$runtime/home"

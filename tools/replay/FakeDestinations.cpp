@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/replay/FakeDestinations.h"
 
+#include "send/DestinationNames.h"
+
 #include <algorithm>
 
 namespace letrano::replay {
@@ -56,14 +58,21 @@ void FakeDestinations::choose(const send::Destination& destination) {
     m_focused = destination.id;
 }
 
+std::optional<send::Destination> FakeDestinations::current(const send::Destination& destination) {
+    const Field* field = find(destination.id);
+    if (!field || field->gone)
+        return std::nullopt;
+    return field->destination;
+}
+
 send::Delivery FakeDestinations::send(const send::Destination& destination,
                                       const std::string& text, bool withReturn) {
     using Outcome = send::Delivery::Outcome;
     Field* field = find(destination.id);
     if (!field || field->gone)
-        return {Outcome::Failed, "La destination n'existe plus"};
+        return {Outcome::Failed, send::kGone};
     if (field->readOnly)
-        return {Outcome::Failed, "Ce champ n'accepte pas de texte"};
+        return {Outcome::Failed, send::kRefused};
     switch (field->destination.way) {
     case send::Way::Clipboard:
         m_clipboard.push_back(text);

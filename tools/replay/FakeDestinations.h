@@ -36,6 +36,7 @@ public:
     std::optional<std::string> unavailable() const override { return std::nullopt; }
     std::optional<send::Destination> lastFocused() override;
     std::vector<send::Destination> list() override;
+    std::optional<send::Destination> current(const send::Destination& destination) override;
     void choose(const send::Destination& destination) override;
     send::Delivery send(const send::Destination& destination, const std::string& text,
                         bool withReturn) override;
