@@ -35,19 +35,8 @@ here=$(dirname "$0")
 driver=$here/switch_on_bus.py
 [ "$mode" = letters ] && driver=$here/letters_on_bus.py
 [ "$mode" = send ] && driver=$here/send_on_bus.py
-# (other_window_on_bus.py); "mousepad_signs" and "terminal_signs", a text of "«", "é",
-# "œ", "€", "»", "Ç" and a line break written wholly by switch on the frequency
-# keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py);
-# "clipboard", a text sent to the field of KEY_FIELD_WINDOW, which the bus cannot edit,
-# in a window no window manager lists: it goes to the clipboard (clipboard_on_bus.py);
-# "mousepad_followed", the "mousepad" send under openbox, then the line under the
-# notepad follows the editor's new title and its closing (mousepad_on_bus.py);
-# "adaptive", a sentence on "Clavier adaptatif", the keys read on the bus before each
-# press (adaptive_on_bus.py). The program runs from a folder of its own, so its
-# settings file and its sent texts file are the test's.
-# Exits 77 (skipped) when no accessibility bus can be started, or an application a
-# mode writes into is missing.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal|qtfield|mousepad_signs|terminal_signs|clipboard|mousepad_followed|adaptive
+case $mode in mousepad | mousepad_followed) driver=$here/mousepad_on_bus.py ;; esac
+[ "$mode" = adaptive ] && driver=$here/adaptive_on_bus.py
 case $mode in terminal | qtfield) driver=$here/other_window_on_bus.py ;; esac
 case $mode in *_signs) driver=$here/signs_sent_on_bus.py ;; esac
 [ "$mode" = clipboard ] && driver=$here/clipboard_on_bus.py
@@ -68,19 +57,12 @@ send) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=115 ;;
 mousepad) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=116 ;;
 terminal) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=138 ;;
 qtfield) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=139 ;;
-# (other_window_on_bus.py); "mousepad_signs" and "terminal_signs", a text of "«", "é",
-# "œ", "€", "»", "Ç" and a line break written wholly by switch on the frequency
-# keyboard, sent into mousepad and into that terminal (signs_sent_on_bus.py);
-# "clipboard", a text sent to the field of KEY_FIELD_WINDOW, which the bus cannot edit,
-# in a window no window manager lists: it goes to the clipboard (clipboard_on_bus.py);
-# "mousepad_followed", the "mousepad" send under openbox, then the line under the
-# notepad follows the editor's new title and its closing (mousepad_on_bus.py);
-# "adaptive", a sentence on "Clavier adaptatif", the keys read on the bus before each
-# press (adaptive_on_bus.py). The program runs from a folder of its own, so its
-# settings file and its sent texts file are the test's.
-# Exits 77 (skipped) when no accessibility bus can be started, or an application a
-# mode writes into is missing.
-# Usage: switch_window_test.sh PROGRAM_FOLDER keyboard|step|restpair|restbounce|signs|letters|send|mousepad|terminal|qtfield|mousepad_signs|terminal_signs|clipboard|mousepad_followed|adaptive
+mousepad_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=141 ;;
+terminal_signs) settings="Vitesse=20\r\nEcrireAilleurs=1\r\nClavierFrequence=1\r\n" server=142 ;;
+clipboard) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=143 ;;
+mousepad_followed) settings="Vitesse=20\r\nEcrireAilleurs=1\r\n" server=145 ;;
+# Without the mask, which hides the keys of the other rows from the bus.
+adaptive) settings="Coche1=0\r\nVitesse=20\r\nClavierFrequence=1\r\nClavierAdaptatif=1\r\n" server=146 ;;
 *) echo "switch test: no mode $mode"; exit 1 ;;
 esac
 
