@@ -30,7 +30,7 @@ FIRST_SIZES = {"effacer": (57, 25), "retour": (41, 57), "majuscules minuscules":
 FIRST_SIZES.update({f"ligne {n}": (25, 25) for n in range(1, 6)})
 CHARACTER_SIZE = (33, 25)
 # The keys that only an option shows.
-OPTIONAL_KEYS = {"lire", "envoyer", "vers"}
+OPTIONAL_KEYS = {"lire", "envoyer", "vers", "phrases"}
 KEY_COUNT = 59
 # The panel around the keys, at first the keys' face, and the mask's colour.
 PANEL = (191, 205, 219)
