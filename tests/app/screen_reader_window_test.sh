@@ -115,7 +115,8 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 [ -s "$said" ] || { echo "screen reader test: Orca said nothing at its start"; exit 1; }
-case $(ps -o stat= -p $neighbour) in
+# Its state, "Z" once it has been ended and not yet waited for.
+case $(cut -d " " -f 3 /proc/$neighbour/stat 2>/dev/null) in
 "" | Z*) echo "screen reader test: starting the reader ended the reader of another screen"; exit 1 ;;
 esac
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
