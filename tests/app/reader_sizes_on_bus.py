@@ -8,7 +8,8 @@ speaking through the test's speech recorder (reader_on_bus.py reads what it says
   in its margin; every key the bus says is not showing lies whole under the mask's
   silver. Each key is the size of its place at the first size, times the scale;
 - as the scan runs, the reader says each entry it highlights, once, in the order shown;
-- a press when the reader has said "ligne 2", then one when it has said "q", type "q".
+- a press when the reader has said "ligne 2", then one when it has said "f", the row's
+  fourth key, type "f": the reader goes on saying the row once the notepad has the focus.
 
 Usage: reader_sizes_on_bus.py SAID_FILE taille200|fitted
 """
@@ -41,7 +42,7 @@ ROW_SELECTORS = [f"ligne {n}" for n in range(1, 6)]
 # A screenshot whose scan step ended while it was taken is taken again on the next turn.
 SHOT_TRIES = 3
 # The presses, each once the reader has said the entry.
-PRESSES = ["ligne 2", "q"]
+PRESSES = ["ligne 2", "f"]
 
 
 def keys_of(application):

@@ -70,6 +70,7 @@ driver=$2
 waiter=$3
 said=$4
 size=$5
+starter=$6
 status() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$1" \
@@ -100,15 +101,29 @@ if [ "$size" = fitted ]; then
     [ "$width" -ge 1900 ] || { echo "screen reader test: the window is $width wide, not maximised"; exit 1; }
 fi
 status ScreenReaderEnabled
-orca --replace -u "$scratch/orca" >/dev/null 2>&1 &
+# The reader of a test on another screen, as the processes of the machine show it: the
+# reader of this test starts beside it and leaves it running.
+/usr/bin/python3 -c "import ctypes, time; ctypes.CDLL(None).prctl(15, b\"orca\", 0, 0, 0); time.sleep(300)" &
+neighbour=$!
+# Not through the orca launcher, which kills the reader of a test on another screen, or
+# will not start beside it (start_reader.py).
+/usr/bin/python3 -B "$starter" "$scratch/orca" >/dev/null 2>&1 &
 reader=$!
-trap "kill $reader $pid $manager 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
+trap "kill $reader $neighbour $pid $manager 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
 for _ in $(seq 200); do
     [ -s "$said" ] && break
     sleep 0.1
 done
 [ -s "$said" ] || { echo "screen reader test: Orca said nothing at its start"; exit 1; }
+# Its state, "Z" once it has been ended and not yet waited for.
+case $(cut -d " " -f 3 /proc/$neighbour/stat 2>/dev/null) in
+"" | Z*) echo "screen reader test: starting the reader ended the reader of another screen"; exit 1 ;;
+esac
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id"
 # The Debian interpreter, which python3-pyatspi serves, whatever python3 comes first.
-/usr/bin/python3 -B "$driver" "$said" $size
-' screen-reader-test "$scratch" "$driver" "$waiter" "$said" "$size"
+/usr/bin/python3 -B "$driver" "$said" $size || {
+    failed=$?
+    kill -0 $reader 2>/dev/null || echo "screen reader test: the reader had ended"
+    exit $failed
+}
+' screen-reader-test "$scratch" "$driver" "$waiter" "$said" "$size" "$here/start_reader.py"
