@@ -21,6 +21,7 @@ from other_window_on_bus import contents
 from send_by_switch import choose_destination, out_of_the_way
 from switch_on_bus import (FIND_SECONDS, Failure, find_application, find_named, press_on,
                            rest_zone_centre, text_boxes, text_of, wait_for, xdotool)
+from program_on_bus import first_object
 
 TYPED = " \u0153 \u20ac \u00ab oui \u00bb"
 TEXT = "\u00e9" + TYPED
@@ -28,18 +29,9 @@ COPIED = "Texte copi\u00e9 : collez-le avec Ctrl+V"
 
 
 def field_on_bus():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != "key_field_window":
-            continue
-        stack = [application]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRole() == pyatspi.ROLE_TERMINAL and node.name == "Saisie":
-                return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
+    return first_object(lambda name: name == "key_field_window",
+                        lambda node: node.getRole() == pyatspi.ROLE_TERMINAL and
+                        node.name == "Saisie")
 
 
 def clipboard():

@@ -24,6 +24,7 @@ import pyatspi
 
 from send_by_switch import out_of_the_way, send_by_switch
 from switch_on_bus import FIND_SECONDS, Failure, find_application, text_of, wait_for, xdotool
+from program_on_bus import first_object
 
 TYPED = " \u0153 80 \u20ac, \u00ab oui \u00bb \u00e7a"
 TEXT = "\u00e9" + TYPED
@@ -31,19 +32,9 @@ TEXT = "\u00e9" + TYPED
 
 def editor_text():
     """The editor's text view on the bus, once it shows."""
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or "mousepad" not in (application.name or "").lower():
-            continue
-        stack = [application]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if (node.getRole() == pyatspi.ROLE_TEXT and
-                    node.getState().contains(pyatspi.STATE_MULTI_LINE)):
-                return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
+    return first_object(lambda name: "mousepad" in name.lower(),
+                        lambda node: node.getRole() == pyatspi.ROLE_TEXT and
+                        node.getState().contains(pyatspi.STATE_MULTI_LINE))
 
 
 GONE = "La destination n'existe plus"

@@ -21,6 +21,7 @@ import pyatspi
 
 from send_by_switch import out_of_the_way, send_by_switch
 from switch_on_bus import FIND_SECONDS, Failure, text_of, wait_for, xdotool
+from program_on_bus import first_object
 
 
 def contents(path):
@@ -51,18 +52,9 @@ def terminal(window, folder, scratch, _line_edit):
 
 
 def field_on_bus():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != "line_edit_window":
-            continue
-        stack = [application]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Message":
-                return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
+    return first_object(lambda name: name == "line_edit_window",
+                        lambda node: node.getRole() == pyatspi.ROLE_TEXT and
+                        node.name == "Message")
 
 
 def qtfield(window, folder, scratch, line_edit):

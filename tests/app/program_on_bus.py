@@ -36,3 +36,20 @@ def tree(application):
         found.append(node)
         stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
     return found
+
+
+def first_object(application_wanted, object_wanted):
+    """The first object that `object_wanted` takes, under the first application on the
+    bus whose name `application_wanted` takes; None while there is none."""
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None or not application_wanted(application.name or ""):
+            continue
+        stack = [application]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if object_wanted(node):
+                return node
+            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+    return None

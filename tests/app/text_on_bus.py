@@ -12,24 +12,17 @@ import time
 
 import pyatspi
 
+from program_on_bus import first_object
+
 WAIT_SECONDS = 10
 POLL_SECONDS = 0.1
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PARAGRAPH)
 
 
 def field_of(application_name):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.name != application_name:
-            continue
-        stack = [application]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRole() in TEXT_ROLES and node.getState().contains(pyatspi.STATE_EDITABLE):
-                return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
+    return first_object(lambda name: name == application_name,
+                        lambda node: node.getRole() in TEXT_ROLES and
+                        node.getState().contains(pyatspi.STATE_EDITABLE))
 
 
 def main():
