@@ -3,7 +3,8 @@
 """An application of its own on the accessibility bus that says, a tenth of a second
 apart, that one of its objects took the focus, and writes down in LOG the name of each
 method another program calls on it: a program that hears such an event asks the
-application for its own bus first. It shows nothing and answers nothing.
+application for its own bus first. It shows nothing and answers nothing; it prints
+"emitting" once the first event is sent.
 Runs until killed. Usage: events_on_bus.py LOG"""
 import sys
 import time
@@ -29,10 +30,14 @@ def main():
 
     bus.add_filter(seen)
     focused = GLib.Variant("(siiva{sv})", ("focused", 1, 0, GLib.Variant("i", 0), {}))
+    first = True
     while True:
         bus.emit_signal(None, "/org/a11y/atspi/accessible/1", "org.a11y.atspi.Event.Object",
                         "StateChanged", focused)
         bus.flush_sync(None)
+        if first:
+            print("emitting", flush=True)
+            first = False
         time.sleep(0.1)
 
 
