@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -138,15 +140,33 @@ std::string busNameOf(AtspiAccessible* accessible) {
 
 } // namespace
 
-struct BusFields::State {
-    // Whether atspi_init succeeded, once it has returned; the thread that calls it is left
-    // to itself if the bus never answers.
+struct BusFields::State : std::enable_shared_from_this<BusFields::State> {
+    // The bus is joined in two steps on threads of their own, as libdbus waits without end
+    // for a bus that takes the connection and never answers, and the registry is told of
+    // each listener with no timeout of ours. libatspi is not safe across threads, so it is
+    // only ever touched by one thread at a time: the first thread opens the connection,
+    // before anything dispatches it; the window's thread then attaches it to a main
+    // context that nobody iterates, so that no event is dispatched while the second thread
+    // registers the listeners; once that is done, the window's thread gives the connection
+    // back to its own loop, and the events that came meanwhile are delivered there.
     struct Joined {
         bool connected = false;
         AtspiEventListener* focus = nullptr;
         AtspiEventListener* windows = nullptr;
     };
-    std::shared_future<Joined> joined;
+    std::shared_future<bool> opened;
+    std::shared_future<Joined> registered;
+    // Where the connection waits meanwhile; kept for good if the fields go first, as
+    // libatspi goes on naming it.
+    GMainContext* aside = nullptr;
+    // The registering thread hands its listeners over under this lock, or, the fields
+    // gone, forgets them itself.
+    std::mutex handover;
+    std::promise<Joined> handed;
+    bool abandoned = false;
+    // Set on the window's thread once the listeners are its own: until then an event is
+    // not acted on, whichever thread libatspi delivers it on.
+    std::atomic<bool> joined = false;
     bool connected = false;
     AtspiEventListener* listener = nullptr;
     AtspiEventListener* windowListener = nullptr;
@@ -165,7 +185,10 @@ struct BusFields::State {
     std::map<std::string, unsigned> processOfBusName;
 
     void start();
+    void registerListeners();
     bool ready();
+    void adopt(Joined done);
+    static void forget(const Joined& done);
     unsigned processOf(AtspiAccessible* accessible);
     std::optional<BusField> describe(AtspiAccessible* field, AtspiRole role);
     std::string place(AtspiAccessible* field, BusField& found);
@@ -180,6 +203,8 @@ void focusChanged(AtspiEvent* event, void* data) {
     if (!event || event->detail1 != 1 || !event->source)
         return;
     auto* state = static_cast<BusFields::State*>(data);
+    if (!state->joined)
+        return;
     if (state->processOf(event->source) == static_cast<unsigned>(getpid()))
         return;
     CallError error;
@@ -199,6 +224,8 @@ void windowChanged(AtspiEvent* event, void* data) {
     if (!event || !event->source || !event->type)
         return;
     auto* state = static_cast<BusFields::State*>(data);
+    if (!state->joined)
+        return;
     const std::string source = idOf(event->source);
     if (std::string_view(event->type).find(":defunct") != std::string_view::npos) {
         if (event->detail1 != 1)
@@ -221,13 +248,30 @@ void windowChanged(AtspiEvent* event, void* data) {
 void BusFields::State::start() {
     // Set before joining, so that the calls atspi_init makes are bounded too.
     atspi_set_timeout(CallTimeoutMs, -1);
-    // The listeners are registered there too: the registry is told of each with no
-    // timeout of ours. The events they hear come on the window's thread.
-    std::packaged_task<Joined()> join([this] {
+    const auto deadline = std::chrono::steady_clock::now() + JoinWait;
+    std::packaged_task<bool()> open([] { return atspi_get_a11y_bus() != nullptr; });
+    opened = open.get_future().share();
+    std::thread(std::move(open)).detach();
+    opened.wait_until(deadline);
+    ready();
+    if (registered.valid())
+        registered.wait_until(deadline);
+    ready();
+}
+
+// On the window's thread, once the connection is open: atspi_init, which then has nothing
+// to wait for, attaches it to the default main context, which Qt iterates on this thread,
+// and it is moved aside before the loop runs again.
+void BusFields::State::registerListeners() {
+    const int init = atspi_init();
+    if (init != 0 && init != 1)
+        return;
+    aside = g_main_context_new();
+    atspi_set_main_context(aside);
+    registered = handed.get_future().share();
+    // The thread keeps the state, which its listeners are given, for as long as it runs.
+    std::thread([this, keep = shared_from_this()] {
         Joined done;
-        const int init = atspi_init();
-        if (init != 0 && init != 1)
-            return done;
         done.windows = atspi_event_listener_new(windowChanged, this, nullptr);
         for (const char* event : WindowEvents)
             atspi_event_listener_register(done.windows, event, nullptr);
@@ -235,26 +279,56 @@ void BusFields::State::start() {
         CallError error;
         done.connected =
             atspi_event_listener_register(done.focus, "object:state-changed:focused", error.out());
-        return done;
-    });
-    joined = join.get_future().share();
-    std::thread(std::move(join)).detach();
-    joined.wait_for(JoinWait);
-    ready();
+        std::lock_guard<std::mutex> hold(handover);
+        if (abandoned)
+            forget(done);
+        else
+            handed.set_value(done);
+    }).detach();
 }
 
 // Once joined, the focus is followed: true from then on.
 bool BusFields::State::ready() {
-    if (connected || !joined.valid())
-        return connected;
-    if (joined.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (connected)
+        return true;
+    if (opened.valid()) {
+        if (opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        const bool open = opened.get();
+        opened = {};
+        if (open)
+            registerListeners();
+    }
+    if (!registered.valid() ||
+        registered.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    const Joined done = joined.get();
-    joined = {};
+    adopt(registered.get());
+    return connected;
+}
+
+// The listeners, registered, become the window's thread's, and so does the connection:
+// the events that came meanwhile are dispatched on its loop from now on.
+void BusFields::State::adopt(Joined done) {
+    registered = {};
     listener = done.focus;
     windowListener = done.windows;
     connected = done.connected;
-    return connected;
+    joined = true;
+    atspi_set_main_context(g_main_context_default());
+    g_main_context_unref(aside);
+    aside = nullptr;
+}
+
+void BusFields::State::forget(const Joined& done) {
+    if (done.focus) {
+        atspi_event_listener_deregister(done.focus, "object:state-changed:focused", nullptr);
+        g_object_unref(done.focus);
+    }
+    if (done.windows) {
+        for (const char* event : WindowEvents)
+            atspi_event_listener_deregister(done.windows, event, nullptr);
+        g_object_unref(done.windows);
+    }
 }
 
 unsigned BusFields::State::processOf(AtspiAccessible* accessible) {
@@ -368,18 +442,21 @@ void BusFields::State::walk(AtspiAccessible* frame, const std::string& applicati
     }
 }
 
-BusFields::BusFields() : m_state(std::make_unique<State>()) { m_state->start(); }
+BusFields::BusFields() : m_state(std::make_shared<State>()) { m_state->start(); }
 
+// Listeners still being registered are forgotten by their thread once it is done; until
+// then it keeps the state they were given.
 BusFields::~BusFields() {
-    if (m_state->listener) {
-        atspi_event_listener_deregister(m_state->listener, "object:state-changed:focused", nullptr);
-        g_object_unref(m_state->listener);
+    State& state = *m_state;
+    if (state.registered.valid()) {
+        std::lock_guard<std::mutex> hold(state.handover);
+        if (state.registered.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            state.abandoned = true;
+            return;
+        }
+        state.adopt(state.registered.get());
     }
-    if (m_state->windowListener) {
-        for (const char* event : WindowEvents)
-            atspi_event_listener_deregister(m_state->windowListener, event, nullptr);
-        g_object_unref(m_state->windowListener);
-    }
+    State::forget({state.connected, state.listener, state.windowListener});
 }
 
 bool BusFields::connected() const { return m_state->connected; }

@@ -68,7 +68,7 @@ public:
     struct State;
 
 private:
-    std::unique_ptr<State> m_state;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace letrano::app

@@ -13,6 +13,9 @@
 //   sendfocused TEXT        sends TEXT to the field that last had the focus
 //   sendunflagged TEXT      the same with its password flag cleared, as a caller that
 //                           lost it would send
+//   drop                    forgets the destinations, as a window that closes does, even
+//                           while they are still joining the bus; only quit is
+//                           understood after it
 // Each send answers "sent", "sent return", "copied" or "failed REASON", then its time.
 #include "app/platform/DesktopDestinations.h"
 
@@ -75,7 +78,12 @@ public:
         const auto space = line.find(' ');
         const std::string verb = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        if (verb == "focused") {
+        if (verb == "quit") {
+            QCoreApplication::quit();
+        } else if (!m_destinations || verb == "drop") {
+            m_destinations.reset();
+            say("dropped");
+        } else if (verb == "focused") {
             auto focused = m_destinations->lastFocused();
             say(focused ? "focused " + describe(*focused) : "focused none");
         } else if (verb == "await") {
@@ -107,8 +115,6 @@ public:
             if (verb == "sendunflagged")
                 focused->password = false;
             send(*focused, rest, false);
-        } else if (verb == "quit") {
-            QCoreApplication::quit();
         } else {
             say("unknown " + verb);
         }

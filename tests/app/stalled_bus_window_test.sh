@@ -8,7 +8,10 @@
 # stopped. The window must
 # show within five seconds and go on drawing its scan (two pictures of it a second and
 # a half apart differ); once the bus goes on, SIGTERM ends the program within two
-# seconds. Qt's own accessibility is left off, as on a desktop without a screen reader:
+# seconds. With the registry stopped, an application of the test's own says all along
+# that one of its objects took the focus: the program, still registering its listeners
+# on another thread, must not handle any of these events meanwhile (it would ask the
+# application for its bus), and must handle them once the registry goes on. Qt's own accessibility is left off, as on a desktop without a screen reader:
 # when it is on from the start, Qt itself waits for such a bus.
 # Exits 77 (skipped) when no accessibility bus can be started.
 # Usage: stalled_bus_window_test.sh PROGRAM_FOLDER daemon|registry
@@ -50,16 +53,34 @@ else
 fi
 [ -n "$daemon" ] || fail "the accessibility bus $stopped was not found"
 kill -STOP "$daemon"
+events=
+if [ "$stopped" = registry ]; then
+    /usr/bin/python3 "$here/events_on_bus.py" "$XDG_RUNTIME_DIR/asked" &
+    events=$!
+fi
 "$folder/letrano" &
 pid=$!
 # A frozen window takes no SIGTERM: it is killed.
-trap "kill -CONT $daemon 2>/dev/null || true; kill -KILL $pid 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
+trap "kill -CONT $daemon 2>/dev/null || true; kill -KILL $pid $events 2>/dev/null || true; wait $pid 2>/dev/null || true" EXIT
 id=$(timeout 5 sh "$here/wait_for_window.sh") || fail "no window within five seconds"
 picture() { xwd -id "$id" -silent | md5sum; }
 before=$(picture)
 sleep 1.5
 [ "$(picture)" != "$before" ] || fail "the window drew nothing for a second and a half"
+if [ -n "$events" ]; then
+    kill -0 "$events" 2>/dev/null || fail "the application saying its focus ended"
+    [ ! -s "$XDG_RUNTIME_DIR/asked" ] ||
+        fail "an event was handled while the listeners were being registered: asked $(head -n 1 "$XDG_RUNTIME_DIR/asked")"
+fi
 kill -CONT "$daemon"
+if [ -n "$events" ]; then
+    for _ in $(seq 50); do
+        [ -s "$XDG_RUNTIME_DIR/asked" ] && break
+        sleep 0.1
+    done
+    [ -s "$XDG_RUNTIME_DIR/asked" ] ||
+        fail "the events that came while the registry was stopped were not handled once it went on"
+fi
 kill -TERM "$pid"
 for _ in $(seq 20); do
     kill -0 "$pid" 2>/dev/null || break
